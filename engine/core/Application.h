@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+// What the app knows about itself, and the way to ask it to stop.
+class Application {
+public:
+    static const std::string& ProductName();
+    static const std::string& CompanyName();
+    static const std::string& Version();
+    // We have no editor: every rule that differs between editor and build takes the build's.
+    static bool IsEditor() { return false; }
+
+    // Saves, logs and settings live here: the per-user folder, or --data-dir.
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+
+    // Folder the data assets are read from.
+    static const std::string& DataPath();
+    static void SetDataPath(std::string path);
+
+    static double RealTimeSinceStartup();
+
+    // Wall clock of the machine; replaceable so tests can fake the date.
+    using WallClock = std::function<std::chrono::system_clock::time_point()>;
+    static std::chrono::system_clock::time_point Now();
+    static void SetWallClock(WallClock clock);
+
+    static void Quit();
+    static bool IsQuitRequested();
+    static void ClearQuitRequest();
+};
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "engine/platform/AppLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/World.h"
+#include "engine/data/Settings.h"
+
+namespace Engine {
+
+namespace {
+void Finish(World& world) {
+    world.SendAppQuit();
+    Settings::Save();
+}
+
+int RunHeadless(World& world, const RunOptions& options) {
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        world.Step(options.fixedDelta);
+        if (options.afterFrame && !options.afterFrame()) break;
+        if (Application::IsQuitRequested()) break;
+    }
+    Finish(world);
+    return 0;
+}
+
+int RunWindowed(World& world, const RunOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Report::Send(Severity::Error, std::string("Could not start the video system: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Report::Send(Severity::Error, std::string("Could not open the window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+
+    bool running = true;
+    bool paused = false;
+    auto setPaused = [&](bool p) {
+        if (p == paused) return;
+        paused = p;
+        world.SendAppPause(p);
+    };
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (running && !Application::IsQuitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    setPaused(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    setPaused(false);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) setPaused(true);
+                    if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN)
+                        setPaused(false);
+                    break;
+                default:
+                    break;
+            }
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (debugger, dragged window) must not become one giant game step.
+        const double delta = std::min(static_cast<double>(now - last) / frequency, 0.1);
+        last = now;
+        if (paused) {
+            SDL_Delay(16);
+            continue;
+        }
+        world.Step(delta);
+        if (renderer) {
+            SDL_SetRenderDrawColor(renderer, 32, 36, 44, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        if (options.afterFrame && !options.afterFrame()) running = false;
+    }
+    Finish(world);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+}  // namespace
+
+int RunLoop(World& world, const RunOptions& options) {
+    return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
+}
+
+std::string DefaultPersistentDataPath() {
+    char* path = SDL_GetPrefPath(Application::CompanyName().c_str(), Application::ProductName().c_str());
+    if (!path) return ".";
+    std::string result(path);
+    SDL_free(path);
+    while (result.size() > 1 && result.back() == '/') result.pop_back();
+    return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/log/LogMessageType.h"
+#include "foundation/log/LogText.h"
+#include "foundation/log/OutputType.h"
+#include "foundation/log/VerboseLevel.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Qev {
+
+// The one logger of the game: every message goes to the engine's console with its coloured type
+// prefix and, when the level admits it, as a line to this run's log file under the data folder.
+// A null logType means GENERAL; pass &LogMessageType::GENERAL where a bare nullptr would be
+// ambiguous next to a context.
+class ConsoleLog {
+public:
+    ConsoleLog() = delete;
+
+    static void Print(const LogText& message);
+    static void Print(const LogText& message, const Engine::Object* context);
+    static void Print(const LogText& message, VerboseLevel verboseLevel);
+    static void Print(const LogText& message, const Engine::Object* context, VerboseLevel verboseLevel);
+
+    static void PrintWarning(const LogText& message, const LogMessageType* logType = nullptr,
+                             bool isIncludingStackTrack = false, bool includeTimestamp = false);
+    static void PrintWarning(const LogText& message, const Engine::Object* context,
+                             const LogMessageType* logType = nullptr, bool isIncludingStackTrack = false,
+                             bool includeTimestamp = false);
+    static void PrintWarning(const LogText& message, VerboseLevel verboseLevel,
+                             const LogMessageType* logType = nullptr, bool isIncludingStackTrack = false,
+                             bool includeTimestamp = false);
+
+    static void PrintError(const LogText& message, const LogMessageType* logType = nullptr,
+                           bool isIncludingStackTrack = false, bool includeTimestamp = false);
+    static void PrintError(const LogText& message, const Engine::Object* context,
+                           const LogMessageType* logType = nullptr, bool isIncludingStackTrack = false,
+                           bool includeTimestamp = false);
+    static void PrintError(const LogText& message, VerboseLevel verboseLevel,
+                           const LogMessageType* logType = nullptr, bool isIncludingStackTrack = false,
+                           bool includeTimestamp = false);
+
+    // The form every other one forwards to. Never throws.
+    static void Print(const LogText& message, const LogMessageType* logType, OutputType outputType = OutputType::Log,
+                      bool isIncludingStackTrack = false, bool doesIncludeTimeStamp = false,
+                      const Engine::Object* context = nullptr, VerboseLevel verboseLevel = VerboseLevel::DEBUG);
+
+    // Routes the engine's own reports here, so they reach the log file too.
+    static void InstallAsEngineReporter();
+
+    // The run's start names the log file and stamps its lines; it is taken once, at the first
+    // line. Tests forget it to start a new run.
+    static void ResetRunStartForTesting();
+
+    static inline std::string LogFolerName{};
+    static inline std::string LogName{};
+    static inline bool EditorEnabled = false;
+    static inline VerboseLevel EditorVerboseLevel = VerboseLevel::DEBUG;
+    static inline VerboseLevel BuildVerboseLevel = VerboseLevel::DEBUG;
+
+private:
+    static void LogErrorToFile(const std::string& logToPrint, bool doesIncludeTimeStamp);
+};
+
+}  // namespace Qev

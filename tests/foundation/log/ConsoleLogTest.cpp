@@ -1,0 +1,254 @@
+#include "foundation/log/ConsoleLog.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Application;
+using Engine::ConsoleEntry;
+using Qev::ConsoleLog;
+using Qev::LogMessageType;
+using Qev::VerboseLevel;
+
+std::chrono::system_clock::time_point LocalTimePoint(int year, int month, int day, int hour, int minute, int second,
+                                                     int millisecond) {
+    std::tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&parts)) + std::chrono::milliseconds(millisecond);
+}
+
+// 9 May 2026, 14:03:07.045 local time.
+const auto kRunStart = LocalTimePoint(2026, 5, 9, 14, 3, 7, 45);
+constexpr const char* kStamp = "[2026.5.9 :: 14.3.7:45] ";
+constexpr const char* kLogName = "Vornel_Qev Studio__9-5-2026__14-3-7.log";
+
+class ConsoleLogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDataPath = Application::PersistentDataPath();
+        char pattern[] = "/tmp/consolelog-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataFolder = pattern;
+        Application::SetPersistentDataPath(dataFolder);
+        SetClock(kRunStart);
+        ConsoleLog::ResetRunStartForTesting();
+        Engine::Console::SetSink([this](ConsoleEntry kind, const std::string& text) {
+            console.emplace_back(kind, text);
+        });
+    }
+
+    void TearDown() override {
+        Engine::Console::SetSink(nullptr);
+        Engine::Report::SetHandler(nullptr);
+        Application::SetWallClock(nullptr);
+        Application::SetPersistentDataPath(savedDataPath);
+        Engine::Time::Reset();
+        ConsoleLog::ResetRunStartForTesting();
+        ConsoleLog::BuildVerboseLevel = VerboseLevel::DEBUG;
+        ConsoleLog::EditorVerboseLevel = VerboseLevel::DEBUG;
+        std::error_code ignored;
+        fs::remove_all(dataFolder, ignored);
+    }
+
+    void SetClock(std::chrono::system_clock::time_point now) {
+        Application::SetWallClock([now] { return now; });
+    }
+
+    std::vector<std::string> LogFiles() const {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(dataFolder + "/Logs", ignored)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    std::vector<std::string> FileLines() const {
+        std::ifstream file(dataFolder + "/Logs/" + kLogName);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::string savedDataPath{};
+    std::string dataFolder{};
+    std::vector<std::pair<ConsoleEntry, std::string>> console{};
+};
+
+TEST_F(ConsoleLogTest, FileIsNamedAndStampedFromTheRunStart) {
+    // The run started 2.5 s before the clock now reads.
+    SetClock(kRunStart + std::chrono::milliseconds(2500));
+    Engine::Time::BeginFrame(2.5);
+
+    ConsoleLog::Print("hello");
+
+    EXPECT_EQ(ConsoleLog::LogFolerName, dataFolder + "/Logs/");
+    EXPECT_EQ(ConsoleLog::LogName, kLogName);
+    const std::vector<std::string> expected = {std::string(kStamp) + "General log: hello   --   2026/05/09 14:03:09.545"};
+    EXPECT_EQ(FileLines(), expected);
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_EQ(console[0], std::make_pair(ConsoleEntry::Log, std::string("<color=black>General log: </color>hello")));
+}
+
+TEST_F(ConsoleLogTest, TimestampFlagMovesTheTimeFromFileToConsole) {
+    ConsoleLog::PrintWarning("stamped", &LogMessageType::GENERAL, false, true);
+    ConsoleLog::PrintWarning("plain", &LogMessageType::GENERAL, false, false);
+
+    const std::vector<std::string> expected = {std::string(kStamp) + "General log: stamped",
+                                               std::string(kStamp) + "General log: plain   --   2026/05/09 14:03:07.045"};
+    EXPECT_EQ(FileLines(), expected);
+    ASSERT_EQ(console.size(), 2u);
+    EXPECT_EQ(console[0].first, ConsoleEntry::Warning);
+    EXPECT_EQ(console[0].second, "<color=black>General log: </color>stamped - 2026/05/09 14:03:07.045");
+    EXPECT_EQ(console[1].second, "<color=black>General log: </color>plain");
+}
+
+struct ThresholdCase {
+    VerboseLevel build;
+    VerboseLevel editor;
+    VerboseLevel message;
+    bool toFile;
+    bool toConsole;
+};
+
+class ConsoleLogThresholds : public ConsoleLogTest, public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(ConsoleLogThresholds, AdmitOnlyLevelsAtOrBelowThem) {
+    const ThresholdCase& c = GetParam();
+    ConsoleLog::BuildVerboseLevel = c.build;
+    ConsoleLog::EditorVerboseLevel = c.editor;
+
+    ConsoleLog::Print("m", c.message);
+
+    EXPECT_EQ(FileLines().size(), c.toFile ? 1u : 0u);
+    EXPECT_EQ(console.size(), c.toConsole ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, ConsoleLogThresholds,
+    ::testing::Values(ThresholdCase{VerboseLevel::ALL, VerboseLevel::ALL, VerboseLevel::OFF, false, false},
+                      ThresholdCase{VerboseLevel::OFF, VerboseLevel::ALL, VerboseLevel::FATAL, false, false},
+                      ThresholdCase{VerboseLevel::ALL, VerboseLevel::DEBUG, VerboseLevel::TRACE, true, false},
+                      ThresholdCase{VerboseLevel::ALL, VerboseLevel::DEBUG, VerboseLevel::DEBUG, true, true},
+                      ThresholdCase{VerboseLevel::DEBUG, VerboseLevel::DEBUG, VerboseLevel::TRACE, false, false},
+                      ThresholdCase{VerboseLevel::WARN, VerboseLevel::DEBUG, VerboseLevel::INFO, false, true}));
+
+struct StackCase {
+    const LogMessageType* type;
+    bool asked;
+    bool expectTrace;
+};
+
+class ConsoleLogStackTrace : public ConsoleLogTest, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(ConsoleLogStackTrace, GoesToTheFileForSeriousAndWarningOrWhenAsked) {
+    const StackCase& c = GetParam();
+    ConsoleLog::PrintError("boom", c.type, c.asked, true);
+
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], kStamp + c.type->ErrorPrefix(false) + "boom");
+    EXPECT_EQ(lines.size() > 1, c.expectTrace);
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_EQ(console[0].first, ConsoleEntry::Error);
+    EXPECT_EQ(console[0].second.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ConsoleLogStackTrace,
+                         ::testing::Values(StackCase{&LogMessageType::SERIOUS, false, true},
+                                           StackCase{&LogMessageType::WARNING, false, true},
+                                           StackCase{&LogMessageType::GENERAL, false, false},
+                                           StackCase{&LogMessageType::IO, true, true}));
+
+TEST_F(ConsoleLogTest, PrefixesKeepTheirOwnCapitals) {
+    EXPECT_EQ(LogMessageType::WARNING.ErrorPrefix(), "<color=yellow>Warning Log: ");
+    EXPECT_EQ(LogMessageType::SERIOUS.ErrorPrefix(false), "Serious log: ");
+    EXPECT_EQ(LogMessageType::IO.GetPrefix(), "IO Log");
+}
+
+TEST_F(ConsoleLogTest, MessagesOfAnyPrintableKind) {
+    ConsoleLog::Print(42);
+    ConsoleLog::Print(std::string("text"));
+    ConsoleLog::Print(nullptr);
+    ConsoleLog::Print(static_cast<const char*>(nullptr), VerboseLevel::INFO);
+
+    ASSERT_EQ(console.size(), 4u);
+    EXPECT_EQ(console[0].second, "<color=black>General log: </color>42");
+    EXPECT_EQ(console[1].second, "<color=black>General log: </color>text");
+    EXPECT_EQ(console[2].second, "<color=black>General log: </color>");
+    EXPECT_EQ(console[3].second, "<color=black>General log: </color>");
+}
+
+TEST_F(ConsoleLogTest, ClockChangeMidRunKeepsOneFileAndANewRunGetsItsOwn) {
+    ConsoleLog::Print("before");
+    SetClock(kRunStart + std::chrono::hours(30));
+    ConsoleLog::Print("after");
+
+    ASSERT_EQ(LogFiles(), std::vector<std::string>{kLogName});
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind(std::string(kStamp) + "General log: after", 0), 0u);
+
+    ConsoleLog::ResetRunStartForTesting();
+    ConsoleLog::Print("next run");
+    EXPECT_EQ(LogFiles().size(), 2u);
+    EXPECT_EQ(FileLines().size(), 2u);
+}
+
+TEST_F(ConsoleLogTest, UnwritableFolderFallsBackToTheConsole) {
+    // A file where the folder should be: no permission trick, so it holds when run as root too.
+    const std::string blocker = dataFolder + "/blocker";
+    std::ofstream(blocker) << "x";
+    Application::SetPersistentDataPath(blocker);
+    ConsoleLog::EditorVerboseLevel = VerboseLevel::OFF;
+
+    EXPECT_NO_THROW(ConsoleLog::PrintError("first"));
+    EXPECT_NO_THROW(ConsoleLog::PrintError("second"));
+
+    // One note, then each lost line.
+    ASSERT_EQ(console.size(), 3u);
+    EXPECT_EQ(console[0].first, ConsoleEntry::Warning);
+    EXPECT_NE(console[0].second.find("Log file unavailable"), std::string::npos);
+    EXPECT_EQ(console[1].second.rfind(std::string(kStamp) + "General log: first", 0), 0u);
+    EXPECT_EQ(console[2].second.rfind(std::string(kStamp) + "General log: second", 0), 0u);
+}
+
+TEST_F(ConsoleLogTest, EngineReportsReachTheLog) {
+    ConsoleLog::InstallAsEngineReporter();
+    ConsoleLog::BuildVerboseLevel = VerboseLevel::ALL;
+
+    Engine::Report::Send(Engine::Severity::Info, "loaded");
+    Engine::Report::Send(Engine::Severity::Warning, "odd asset");
+    Engine::Report::Send(Engine::Severity::Error, "bad asset");
+
+    ASSERT_EQ(console.size(), 3u);
+    EXPECT_EQ(console[0], std::make_pair(ConsoleEntry::Log, std::string("<color=black>General log: </color>loaded")));
+    EXPECT_EQ(console[1],
+              std::make_pair(ConsoleEntry::Warning, std::string("<color=yellow>Warning Log: </color>odd asset")));
+    EXPECT_EQ(console[2], std::make_pair(ConsoleEntry::Error, std::string("<color=red>Serious log: </color>bad asset")));
+    const std::vector<std::string> lines = FileLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind(std::string(kStamp) + "General log: loaded", 0), 0u);
+}
+
+}  // namespace
