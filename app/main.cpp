@@ -2,12 +2,18 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Files.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AppLoop.h"
+#include "engine/render/RenderSystem.h"
 #include "foundation/log/ConsoleLog.h"
 #include "shell/scenes/SceneNames.h"
 
@@ -17,7 +23,15 @@ const char* kUsage =
     "Usage: vornel [options]\n"
     "  (no options)        open the game in a window\n"
     "  --headless          run without a window\n"
-    "  --frames N          with --headless: run N fixed frames of 1/60 s, then quit\n"
+    "  --frames N          run N frames, then quit (headless: fixed frames of 1/60 s)\n"
+    "  --screenshot FILE   write the last frame drawn as a PNG picture; headless it needs --frames,\n"
+    "                      in the window it is taken after --frames N or when the window closes\n"
+    "  --script FILE       play the inputs in FILE, one per line, frames counted from 0:\n"
+    "                        <frame> tap <x> <y>\n"
+    "                        <frame> drag <x1> <y1> <x2> <y2> <frames>\n"
+    "                        <frame> key <name>          (a, 7, keypad4, space, escape, up, f5, ...)\n"
+    "                        <frame> screenshot <file.png>\n"
+    "                      positions in window pixels from the top-left; # starts a comment\n"
     "  --data-dir DIR      keep saves, logs and settings in DIR instead of the per-user folder\n"
     "  --help              show this text\n";
 
@@ -25,6 +39,8 @@ struct CommandLine {
     bool headless = false;
     long frames = -1;
     std::string dataDir;
+    std::string screenshot;
+    std::string script;
     bool help = false;
 };
 
@@ -58,6 +74,11 @@ bool Parse(int argc, char** argv, CommandLine& cl, std::string& error) {
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             if (!ParseCount(v, cl.frames)) return error = "--frames needs a whole number, got '" + v + "'", false;
+        } else if (arg == "--screenshot") {
+            if (!value(cl.screenshot)) return false;
+            if (cl.screenshot.empty()) return error = "--screenshot needs a file name", false;
+        } else if (arg == "--script") {
+            if (!value(cl.script)) return false;
         } else if (arg == "--data-dir") {
             if (!value(cl.dataDir)) return false;
         } else {
@@ -65,7 +86,6 @@ bool Parse(int argc, char** argv, CommandLine& cl, std::string& error) {
             return false;
         }
     }
-    if (cl.frames >= 0 && !cl.headless) return error = "--frames goes with --headless", false;
     if (cl.headless && cl.frames < 0) return error = "--headless needs --frames N", false;
     return true;
 }
@@ -83,6 +103,14 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return 0;
     }
+    Engine::InputScript script;
+    if (!cl.script.empty()) {
+        std::vector<std::string> errors;
+        if (!Engine::InputScript::Load(cl.script, script, errors)) {
+            for (const auto& e : errors) std::cerr << e << "\n";
+            return 2;
+        }
+    }
 
     const std::string dataDir = cl.dataDir.empty() ? Engine::DefaultPersistentDataPath() : cl.dataDir;
     if (!Engine::Files::CreateDirectories(dataDir)) {
@@ -93,6 +121,8 @@ int main(int argc, char** argv) {
     Qev::ConsoleLog::InstallAsEngineReporter();
 
     Engine::World world;
+    Engine::GestureSystem::Install(world);
+    Engine::PhysicsSystem::Install(world);
     Qev::ConsoleLog::Print("Vornel " + Engine::Application::Version() + " starting, data in " + dataDir,
                            Qev::VerboseLevel::INFO);
     world.LoadScene(Vornel::SceneNames::kFirst);
@@ -100,7 +130,19 @@ int main(int argc, char** argv) {
     Engine::RunOptions options;
     options.headless = cl.headless;
     options.frames = cl.frames;
-    const int code = Engine::RunLoop(world, options);
+    if (!cl.screenshot.empty()) Engine::RenderSystem::Of(world).ScreenshotWhenClosing(cl.screenshot);
+    if (!cl.headless && cl.frames >= 0) {
+        // The window closes itself after N frames, as a headless run ends.
+        auto previous = options.afterFrame;
+        options.afterFrame = [previous, left = cl.frames]() mutable {
+            if (previous && !previous()) return false;
+            return --left > 0;
+        };
+    }
+    Engine::ScriptPlayer* player = cl.script.empty() ? nullptr : &Engine::ScriptPlayer::Install(world, script);
+    int code = Engine::RunLoop(world, options);
+    if (code == 0 && player && player->Failed()) code = 1;
+    if (code == 0 && !Engine::RenderSystem::Of(world).ClosingScreenshotOk()) code = 1;
     world.Shutdown();
     return code;
 }

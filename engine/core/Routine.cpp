@@ -11,7 +11,8 @@ namespace Engine {
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& promise = h.promise();
-    if (promise.parent) {
+    // After an exception the chain is over: the awaiting routine must not go on as if all went well.
+    if (promise.parent && !promise.root->finished) {
         promise.root->leaf = promise.parent;
         return promise.parent;
     }
@@ -115,7 +116,18 @@ void RoutineScheduler::Resume() {
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         EntryPtr entry = entries_[i];
         if (entry->finished || entry->stopped || entry->running) continue;
-        if (IsOver(entry->root.promise().wait)) Step(entry);
+        bool over = false;
+        try {
+            over = IsOver(entry->root.promise().wait);
+        } catch (const std::exception& e) {
+            // A condition that throws belongs to its routine: it ends that routine, not the frame.
+            Report::Send(Severity::Error, std::string("A routine stopped on an exception: ") + e.what());
+            Stop(entry);
+        } catch (...) {
+            Report::Send(Severity::Error, "A routine stopped on an unknown exception");
+            Stop(entry);
+        }
+        if (over) Step(entry);
     }
     std::erase_if(entries_, [](const EntryPtr& e) { return e->finished; });
 }

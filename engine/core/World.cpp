@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <utility>
 
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
@@ -78,6 +79,8 @@ Node* World::CreateNode(std::string name, Node* parent) {
     auto node = std::make_unique<Node>(*this, std::move(name));
     Node* raw = node.get();
     raw->parent_ = parent;
+    // Made under a node that is going: it goes too, without ever running.
+    if (parent && parent->IsPendingDestroy()) raw->MarkPendingDestroy();
     Container(parent).push_back(std::move(node));
     return raw;
 }
@@ -116,7 +119,13 @@ Node* World::Find(const std::string& path) const {
 
 // ---------------------------------------------------------------- lifecycle
 
-void World::OnComponentAttached(Component& component) { RequestActivation(component); }
+void World::OnComponentAttached(Component& component) {
+    if (component.node_->IsPendingDestroy()) {
+        component.MarkPendingDestroy();
+        return;
+    }
+    RequestActivation(component);
+}
 
 void World::RequestActivation(Component& component) {
     if (component.cancelled_ || component.IsPendingDestroy()) return;
@@ -144,7 +153,8 @@ void World::Activate(Component& c) {
 }
 
 void World::EnableComponent(Component& c) {
-    if (c.liveEnabled_ || c.cancelled_ || !c.created_) return;
+    // A going component stays off: it would be freed while still in the frame list.
+    if (c.liveEnabled_ || c.cancelled_ || !c.created_ || c.IsPendingDestroy()) return;
     c.liveEnabled_ = true;
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
@@ -388,10 +398,13 @@ std::vector<std::unique_ptr<Node>> World::BuildScene(const std::string& name) {
 }
 
 void World::ActivateScene(const std::string& name, std::vector<std::unique_ptr<Node>> staged) {
-    std::vector<Node*> leaving;
+    const bool wasChanging = std::exchange(changingScene_, true);
+    // By Ref, and only roots not already going: the steps of the leaving may destroy more of them.
+    std::vector<Ref<Node>> leaving;
     for (auto& root : roots_)
-        if (!root->survivesSceneLoad_ && !root->IsDestroyed()) leaving.push_back(root.get());
-    for (Node* root : leaving) DestroyNow(root);
+        if (!root->survivesSceneLoad_ && !root->IsPendingDestroy()) leaving.emplace_back(root.get());
+    for (auto& ref : leaving)
+        if (Node* root = ref.Get(); root && !root->IsPendingDestroy()) DestroyNow(root);
     activeScene_ = name;
     HoldActivation();
     for (auto& root : staged) {
@@ -403,6 +416,7 @@ void World::ActivateScene(const std::string& name, std::vector<std::unique_ptr<N
         for (Component* c : all) pendingActivation_.push_back(c);
     }
     ReleaseActivation();
+    changingScene_ = wasChanging;
     sceneLoaded_.Raise(name);
 }
 
@@ -411,7 +425,8 @@ bool World::LoadScene(const std::string& name) {
         Report::Send(Severity::Error, "Scene '" + name + "' is not in the build");
         return false;
     }
-    if (inFrame_) {
+    // Inside a frame or a scene change (a step of the leaving scene asking): at the next frame.
+    if (inFrame_ || changingScene_) {
         auto op = std::make_shared<SceneLoadOperation>(name);
         op->immediate = true;
         sceneLoads_.push_back(op);

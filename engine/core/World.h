@@ -99,7 +99,8 @@ public:
 
     // --- scenes
     const std::string& ActiveSceneName() const { return activeScene_; }
-    // Loads a registered scene: at once between frames, at the start of the next frame inside one.
+    // Loads a registered scene: at once between frames, at the start of the next frame inside one
+    // (or inside another scene change).
     bool LoadScene(const std::string& name);
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     Event<const std::string&>& SceneLoaded() { return sceneLoaded_; }
@@ -137,6 +138,7 @@ private:
     std::vector<Component*> pendingActivation_;
     int activationHolds_ = 0;
     bool inFrame_ = false;
+    bool changingScene_ = false;
     double physicsAccumulator_ = 0.0;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 struct Store {
     std::map<std::string, Assets::Factory> factories;
+    std::vector<std::pair<std::string, std::string>> fileTypes;  // extension -> type name
     std::string root;
     bool indexed = false;
     std::map<std::string, std::vector<std::string>> index;  // normalised path -> files
@@ -60,6 +61,9 @@ std::string Extension(const std::string& file) { return Lower(fs::path(file).ext
 
 void Assets::RegisterType(const std::string& typeName, Factory factory) { S().factories[typeName] = std::move(factory); }
 bool Assets::HasType(const std::string& typeName) { return S().factories.count(typeName) > 0; }
+void Assets::RegisterFileType(const std::string& extension, const std::string& typeName) {
+    S().fileTypes.emplace_back(Lower(extension), typeName);
+}
 
 void Assets::SetRoot(const std::string& folder) {
     UnloadAll();
@@ -94,9 +98,30 @@ DataAsset* Assets::LoadAny(const std::string& resourcePath) {
     if (auto it = s.loaded.find(key); it != s.loaded.end()) return it->second.get();
 
     std::string file;
-    if (auto it = s.index.find(key); it != s.index.end())
-        for (auto& f : it->second)
+    auto indexed = s.index.find(key);
+    if (indexed != s.index.end())
+        for (auto& f : indexed->second)
             if (Extension(f) == ".json") file = f;
+    if (file.empty() && indexed != s.index.end()) {
+        for (auto& [extension, typeName] : s.fileTypes)
+            for (auto& f : indexed->second)
+                if (Extension(f) == extension && s.factories.count(typeName)) {
+                    std::unique_ptr<DataAsset> asset = s.factories[typeName]();
+                    DataAsset* raw = asset.get();
+                    raw->SetName(fs::path(f).stem().string());
+                    raw->resourcePath_ = key;
+                    raw->typeName_ = typeName;
+                    s.loaded[key] = std::move(asset);
+                    s.order.push_back(raw);
+                    try {
+                        raw->OnCreated();
+                        raw->OnEnabled();
+                    } catch (const std::exception& e) {
+                        Report::Send(Severity::Error, "Asset file '" + f + "' failed to load: " + e.what());
+                    }
+                    return raw;
+                }
+    }
     if (file.empty()) {
         Report::Send(Severity::Error, "No data asset at '" + resourcePath + "'");
         return nullptr;

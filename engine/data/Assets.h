@@ -17,6 +17,9 @@ public:
     using Factory = std::function<std::unique_ptr<DataAsset>()>;
     static void RegisterType(const std::string& typeName, Factory factory);
     static bool HasType(const std::string& typeName);
+    // Lets a plain file (".ogg", ".svg"...) stand for an asset of a registered type when no JSON
+    // asset has its path; the asset is made with no fields and reads its file in OnCreated.
+    static void RegisterFileType(const std::string& extension, const std::string& typeName);
 
     // Points the store at a folder and indexes it; loaded assets are dropped.
     static void SetRoot(const std::string& folder);

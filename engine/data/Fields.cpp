@@ -16,7 +16,13 @@ Json EncodeFloat(float f) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), f);
     double shortest = static_cast<double>(f);
     if (ec == std::errc()) std::from_chars(buffer, end, shortest);
-    if (std::floor(shortest) == shortest && std::fabs(shortest) < 9.0e15) return Json(static_cast<std::int64_t>(shortest));
+    // A few shortest texts sit so near the midpoint of two floats that, read as a double and then
+    // narrowed, they land on the neighbour (7.038531e-26): those keep the exact value instead.
+    if (static_cast<float>(shortest) != f) shortest = static_cast<double>(f);
+    // -0 stays a float number: as the integer 0 it would lose its sign.
+    const bool negativeZero = shortest == 0.0 && std::signbit(shortest);
+    if (std::floor(shortest) == shortest && std::fabs(shortest) < 9.0e15 && !negativeZero)
+        return Json(static_cast<std::int64_t>(shortest));
     return Json(shortest);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -60,7 +61,13 @@ public:
         auto it = in_->find(name);
         if (it == in_->end()) return;
         std::string error;
-        if (!Decode(*it, value, error)) errors_.push_back(prefix_ + name + ": " + error);
+        // Errors inside a nested object are named by their path ("inner.x").
+        const std::size_t outer = prefix_.size();
+        prefix_ += name;
+        prefix_ += '.';
+        const bool ok = Decode(*it, value, error);
+        prefix_.resize(outer);
+        if (!ok) errors_.push_back(prefix_ + name + ": " + error);
     }
 
     // --- encoding of one value
@@ -194,8 +201,11 @@ bool FieldVisitor::Decode(const Json& j, T& value, std::string& error) {
         }
         if (j.is_number_float()) {
             const double d = j.get<double>();
-            if (std::floor(d) == d && d >= static_cast<double>(std::numeric_limits<V>::min()) &&
-                d <= static_cast<double>(std::numeric_limits<V>::max())) {
+            // The bounds as exact powers of two: max() itself rounds up to 2^digits as a double,
+            // which would pass a <= test and overflow the cast.
+            const double upper = std::ldexp(1.0, std::numeric_limits<V>::digits);
+            const double lower = std::is_signed_v<V> ? -upper : 0.0;
+            if (std::floor(d) == d && d >= lower && d < upper) {
                 value = static_cast<V>(d);
                 return true;
             }
@@ -285,6 +295,10 @@ public:
     // Text that is not a JSON object is one error and changes nothing.
     static std::vector<std::string> Overwrite(Serializable& object, const std::string& jsonText);
     static std::vector<std::string> Overwrite(Serializable& object, const Json& json);
+    // Text, as the string overload: without it a literal is ambiguous between text and a JSON string.
+    static std::vector<std::string> Overwrite(Serializable& object, const char* jsonText) {
+        return Overwrite(object, std::string(jsonText ? jsonText : ""));
+    }
 };
 
 }  // namespace Engine

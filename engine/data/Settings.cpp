@@ -13,9 +13,14 @@ struct Store {
     Json values = Json::object();
 };
 
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
 // Reloaded whenever the data path changes (a test's temporary folder, --data-dir).
 Json& Values() {
-    static Store store;
+    Store& store = TheStore();
     const std::string path = Settings::FilePath();
     if (store.loadedFrom != path) {
         store.loadedFrom = path;
@@ -59,6 +64,8 @@ void Settings::SetFloat(const std::string& key, float value) { Values()[key] = f
 void Settings::SetString(const std::string& key, const std::string& value) { Values()[key] = value; }
 void Settings::DeleteKey(const std::string& key) { Values().erase(key); }
 void Settings::DeleteAll() { Values() = Json::object(); }
+
+void Settings::Reload() { TheStore().loadedFrom.clear(); }
 
 bool Settings::Save() { return Files::WriteAtomic(FilePath(), Values().dump()); }
 

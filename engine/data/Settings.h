@@ -19,6 +19,8 @@ public:
     // Writes the file now; changes are also saved when the app quits.
     static bool Save();
     static std::string FilePath();
+    // Forgets unsaved changes; the next read takes the file again, as a fresh start of the app would.
+    static void Reload();
 };
 
 }  // namespace Engine

@@ -8,6 +8,9 @@
 #include "engine/core/Console.h"
 #include "engine/core/World.h"
 #include "engine/data/Settings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/input/Input.h"
 
 namespace Engine {
 
@@ -18,12 +21,16 @@ void Finish(World& world) {
 }
 
 int RunHeadless(World& world, const RunOptions& options) {
+    // Headless frames are drawn in software, so screenshots of them can be taken.
+    RenderSystem& render = RenderSystem::Of(world);
+    render.UseSoftwareRenderer(options.width, options.height);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         world.Step(options.fixedDelta);
         if (options.afterFrame && !options.afterFrame()) break;
         if (Application::IsQuitRequested()) break;
     }
     Finish(world);
+    render.CloseOutput();
     return 0;
 }
 
@@ -39,8 +46,8 @@ int RunWindowed(World& world, const RunOptions& options) {
         SDL_Quit();
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    RenderSystem& render = RenderSystem::Of(world);
+    if (auto renderer = SdlRenderer::CreateForWindow(window)) render.SetRenderer(std::move(renderer));
 
     bool running = true;
     bool paused = false;
@@ -54,6 +61,7 @@ int RunWindowed(World& world, const RunOptions& options) {
     while (running && !Application::IsQuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            Input::HandleSdlEvent(event);
             switch (event.type) {
                 case SDL_QUIT:
                     running = false;
@@ -82,15 +90,10 @@ int RunWindowed(World& world, const RunOptions& options) {
             continue;
         }
         world.Step(delta);
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 32, 36, 44, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
         if (options.afterFrame && !options.afterFrame()) running = false;
     }
     Finish(world);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    render.CloseOutput();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/data/DataAsset.h"
 #include "foundation/saveload/ISaveableObject.h"
@@ -10,6 +12,9 @@ namespace Qev::SaveLoad {
 // when enabled. Subclasses list their fields after calling this VisitFields.
 class SaveableDataAsset : public Engine::DataAsset, public ISaveableObject {
 public:
+    // Where the save manager is taken from when none is set.
+    static inline const std::string saveManagerPath = "data/Util/SaveLoading/SaveManager";
+
     SaveableDataAsset() = default;
 
     bool NeedSaving() override { return needSaving; }
@@ -17,6 +22,11 @@ public:
     SaveLoadManager* SaveManager() override;
     void Reset() override {}
     Engine::Object& AsObject() override { return *this; }
+    std::string SaveName() override { return GetName(); }
+    Engine::Serializable& SavedFields() override { return *this; }
+    // Back to the fields as they stood when the asset was first enabled, before its save was read
+    // (authored values, with whatever the subclass's enable step set before it), then Reset().
+    void ResetToDefaults() override;
 
     void OnCreated() final;
     void OnEnabled() override;
@@ -33,6 +43,10 @@ public:
     Engine::Ref<SaveLoadManager> saveManager;
     // Whether the last enable step found and read a file; not saved.
     bool hasObjectLoaded = false;
+
+private:
+    Engine::Json freshState_;
+    bool hasFreshState_ = false;
 };
 
 }  // namespace Qev::SaveLoad

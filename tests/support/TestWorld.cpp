@@ -8,6 +8,8 @@
 #include "engine/core/Application.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Files.h"
+#include "engine/input/GestureSystem.h"
+#include "engine/data/Settings.h"
 
 namespace Testing {
 
@@ -22,6 +24,7 @@ std::string MakeTempDir() {
 TestWorld::TestWorld(double frameDelta) : frameDelta_(frameDelta), dataDir_(MakeTempDir()) {
     Engine::Application::SetPersistentDataPath(dataDir_);
     Engine::Application::ClearQuitRequest();
+    Engine::Settings::Reload();
     Engine::Assets::SetRoot(Engine::Application::DataPath());
     world_ = std::make_unique<Engine::World>();
 }
@@ -29,6 +32,7 @@ TestWorld::TestWorld(double frameDelta) : frameDelta_(frameDelta), dataDir_(Make
 TestWorld::~TestWorld() {
     world_.reset();
     Engine::Assets::UnloadAll();
+    Engine::Files::SetWriteHookForTesting({});
     Engine::Files::RemoveAll(dataDir_);
 }
 
@@ -44,9 +48,43 @@ void TestWorld::StepSeconds(double seconds) {
 void TestWorld::Restart() {
     world_.reset();
     Engine::Assets::UnloadAll();
+    Engine::Settings::Reload();
     world_ = std::make_unique<Engine::World>();
 }
 
 void TestWorld::UseAssetRoot(const std::string& folder) { Engine::Assets::SetRoot(folder); }
+
+void TestWorld::UseInput() { Engine::GestureSystem::Install(*world_); }
+
+void TestWorld::InjectTouch(int fingerId, Engine::TouchPhase phase, glm::vec2 windowPoint) {
+    UseInput();
+    Engine::Input::InjectTouch(fingerId, phase, windowPoint);
+}
+
+void TestWorld::Tap(glm::vec2 windowPoint, int fingerId) {
+    InjectTouch(fingerId, Engine::TouchPhase::Began, windowPoint);
+    Step();
+    InjectTouch(fingerId, Engine::TouchPhase::Ended, windowPoint);
+    Step();
+}
+
+void TestWorld::Drag(glm::vec2 from, glm::vec2 to, int frames, int fingerId) {
+    InjectTouch(fingerId, Engine::TouchPhase::Began, from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        InjectTouch(fingerId, Engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        Step();
+    }
+    InjectTouch(fingerId, Engine::TouchPhase::Ended, to);
+    Step();
+}
+
+void TestWorld::PressKey(Engine::KeyCode key) {
+    UseInput();
+    Engine::Input::InjectKey(key, true);
+    Step();
+    Engine::Input::InjectKey(key, false);
+    Step();
+}
 
 }  // namespace Testing

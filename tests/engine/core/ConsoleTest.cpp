@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -13,10 +14,13 @@ using Engine::Console;
 using Engine::ConsoleEntry;
 
 struct MarkupCase {
+    const char* name;
     std::string richText;
     std::string plain;
     std::string ansi;
 };
+
+void PrintTo(const MarkupCase& c, std::ostream* out) { *out << c.name; }
 
 class ConsoleMarkup : public ::testing::TestWithParam<MarkupCase> {};
 
@@ -28,19 +32,20 @@ TEST_P(ConsoleMarkup, StripsOrConvertsColourTags) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, ConsoleMarkup,
     ::testing::Values(
-        MarkupCase{"<color=red>Serious log: </color>boom", "Serious log: boom", "\x1b[91mSerious log: \x1b[0mboom"},
+        MarkupCase{"Named", "<color=red>Serious log: </color>boom", "Serious log: boom", "\x1b[91mSerious log: \x1b[0mboom"},
         // Black would vanish on a dark terminal; it is drawn grey.
-        MarkupCase{"<color=black>General log: </color>x", "General log: x", "\x1b[90mGeneral log: \x1b[0mx"},
-        MarkupCase{"<color=orange>o</color>", "o", "\x1b[38;5;208mo\x1b[0m"},
-        MarkupCase{"<color=#FF8000>hex</color>", "hex", "\x1b[38;2;255;128;0mhex\x1b[0m"},
-        MarkupCase{"<color=nope>x</color>", "x", "\x1b[0mx\x1b[0m"},
+        MarkupCase{"BlackAsGrey", "<color=black>General log: </color>x", "General log: x", "\x1b[90mGeneral log: \x1b[0mx"},
+        MarkupCase{"Orange", "<color=orange>o</color>", "o", "\x1b[38;5;208mo\x1b[0m"},
+        MarkupCase{"Hex", "<color=#FF8000>hex</color>", "hex", "\x1b[38;2;255;128;0mhex\x1b[0m"},
+        MarkupCase{"UnknownResets", "<color=nope>x</color>", "x", "\x1b[0mx\x1b[0m"},
         // Closing an inner colour brings the outer one back.
-        MarkupCase{"<color=red>a<color=blue>b</color>c</color>", "abc",
+        MarkupCase{"Nested", "<color=red>a<color=blue>b</color>c</color>", "abc",
                    "\x1b[91ma\x1b[94mb\x1b[0m\x1b[91mc\x1b[0m"},
         // An unclosed colour does not leak into the next line.
-        MarkupCase{"<color=green>open", "open", "\x1b[92mopen\x1b[0m"},
+        MarkupCase{"Unclosed", "<color=green>open", "open", "\x1b[92mopen\x1b[0m"},
         // Text that only looks like mark-up stays as written.
-        MarkupCase{"a < b <b>x</b> <color=red", "a < b <b>x</b> <color=red", "a < b <b>x</b> <color=red"}));
+        MarkupCase{"NotMarkup", "a < b <b>x</b> <color=red", "a < b <b>x</b> <color=red", "a < b <b>x</b> <color=red"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class ConsoleSinkTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -124,12 +125,15 @@ TEST_F(ConsoleLogTest, TimestampFlagMovesTheTimeFromFileToConsole) {
 }
 
 struct ThresholdCase {
+    const char* name;
     VerboseLevel build;
     VerboseLevel editor;
     VerboseLevel message;
     bool toFile;
     bool toConsole;
 };
+
+void PrintTo(const ThresholdCase& c, std::ostream* out) { *out << c.name; }
 
 class ConsoleLogThresholds : public ConsoleLogTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
@@ -146,18 +150,23 @@ TEST_P(ConsoleLogThresholds, AdmitOnlyLevelsAtOrBelowThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, ConsoleLogThresholds,
-    ::testing::Values(ThresholdCase{VerboseLevel::ALL, VerboseLevel::ALL, VerboseLevel::OFF, false, false},
-                      ThresholdCase{VerboseLevel::OFF, VerboseLevel::ALL, VerboseLevel::FATAL, false, false},
-                      ThresholdCase{VerboseLevel::ALL, VerboseLevel::DEBUG, VerboseLevel::TRACE, true, false},
-                      ThresholdCase{VerboseLevel::ALL, VerboseLevel::DEBUG, VerboseLevel::DEBUG, true, true},
-                      ThresholdCase{VerboseLevel::DEBUG, VerboseLevel::DEBUG, VerboseLevel::TRACE, false, false},
-                      ThresholdCase{VerboseLevel::WARN, VerboseLevel::DEBUG, VerboseLevel::INFO, false, true}));
+    ::testing::Values(
+        ThresholdCase{"OffMessage", VerboseLevel::ALL, VerboseLevel::ALL, VerboseLevel::OFF, false, false},
+        ThresholdCase{"BuildOffBlocksFatal", VerboseLevel::OFF, VerboseLevel::ALL, VerboseLevel::FATAL, false, false},
+        ThresholdCase{"TraceToFileOnly", VerboseLevel::ALL, VerboseLevel::DEBUG, VerboseLevel::TRACE, true, false},
+        ThresholdCase{"DebugToBoth", VerboseLevel::ALL, VerboseLevel::DEBUG, VerboseLevel::DEBUG, true, true},
+        ThresholdCase{"TraceToNeither", VerboseLevel::DEBUG, VerboseLevel::DEBUG, VerboseLevel::TRACE, false, false},
+        ThresholdCase{"InfoToConsoleOnly", VerboseLevel::WARN, VerboseLevel::DEBUG, VerboseLevel::INFO, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct StackCase {
+    const char* name;
     const LogMessageType* type;
     bool asked;
     bool expectTrace;
 };
+
+void PrintTo(const StackCase& c, std::ostream* out) { *out << c.name; }
 
 class ConsoleLogStackTrace : public ConsoleLogTest, public ::testing::WithParamInterface<StackCase> {};
 
@@ -175,10 +184,11 @@ TEST_P(ConsoleLogStackTrace, GoesToTheFileForSeriousAndWarningOrWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ConsoleLogStackTrace,
-                         ::testing::Values(StackCase{&LogMessageType::SERIOUS, false, true},
-                                           StackCase{&LogMessageType::WARNING, false, true},
-                                           StackCase{&LogMessageType::GENERAL, false, false},
-                                           StackCase{&LogMessageType::IO, true, true}));
+                         ::testing::Values(StackCase{"Serious", &LogMessageType::SERIOUS, false, true},
+                                           StackCase{"Warning", &LogMessageType::WARNING, false, true},
+                                           StackCase{"General", &LogMessageType::GENERAL, false, false},
+                                           StackCase{"AskedFor", &LogMessageType::IO, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsoleLogTest, PrefixesKeepTheirOwnCapitals) {
     EXPECT_EQ(LogMessageType::WARNING.ErrorPrefix(), "<color=yellow>Warning Log: ");

@@ -1,0 +1,119 @@
+// One headless, software-drawn frame of a busy screen built from real UI components: a canvas of
+// 300 elements (220 images, 60 texts, 20 sliders with fill and handle) over 100 world sprites,
+// with the layout pass, the draw walk and the event system's per-frame work included.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+constexpr int kSprites = 100;
+constexpr int kImages = 220;
+constexpr int kTexts = 60;
+constexpr int kSliders = 20;
+
+Engine::RectTransform& Box(Engine::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size) {
+    Engine::Node* node = parent.AddChild(name);
+    auto& rect = Engine::RectTransform::Of(*node);
+    rect.Set(anchor, anchor, {0, 1}, {0, 0}, size);
+    return rect;
+}
+
+struct Scene {
+    Testing::TestWorld tw;
+    std::vector<Engine::Text*> texts;
+    std::vector<Engine::Slider*> sliders;
+    bool changeTexts = false;
+    int frame = 0;
+
+    explicit Scene(bool change) : changeTexts(change) {
+        Engine::World& world = tw.World();
+        Engine::RenderSystem::Of(world).UseSoftwareRenderer(kWidth, kHeight);
+        Engine::EventSystem::Install(world);
+        Engine::Sprite* picture = Engine::Sprite::Load(std::string(VORNEL_TEST_ASSETS) + "/render/dot.svg");
+
+        Engine::Node* cameraNode = world.CreateNode("Camera");
+        cameraNode->GetTransform().SetPosition({0, 0, -10});
+        cameraNode->AddComponent<Engine::Camera>()->orthographicSize = 8.0f;
+        for (int i = 0; i < kSprites; ++i) {
+            Engine::Node* n = world.CreateNode("Sprite" + std::to_string(i));
+            n->GetTransform().SetPosition({-4.0f + (i % 10) * 0.9f, -7.0f + (i / 10) * 1.5f, static_cast<float>(i % 3)});
+            n->GetTransform().SetLocalScale(glm::vec3(6.0f));
+            auto* r = n->AddComponent<Engine::SpriteRenderer>();
+            r->sprite = picture;
+            r->sortingOrder = i % 4;
+        }
+
+        Engine::Node* canvasNode = world.CreateNode("Canvas");
+        Engine::RectTransform::Of(*canvasNode);
+        canvasNode->AddComponent<Engine::Canvas>();
+        for (int i = 0; i < kImages; ++i) {
+            auto& rect = Box(*canvasNode, "Image" + std::to_string(i), {(i % 11) / 11.0f, 1.0f - (i / 11) / 20.0f}, {96, 96});
+            auto* image = rect.GetNode().AddComponent<Engine::Image>();
+            image->sprite = picture;
+            image->color = {1, 1, 1, 0.8f};
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            auto& rect = Box(*canvasNode, "Text" + std::to_string(i), {(i % 3) / 3.0f, 1.0f - (i / 3) / 20.0f}, {340, 80});
+            auto* text = rect.GetNode().AddComponent<Engine::Text>();
+            text->fontSize = 44;
+            text->text = "Cells " + std::to_string(i);
+            texts.push_back(text);
+        }
+        for (int i = 0; i < kSliders; ++i) {
+            auto& rect = Box(*canvasNode, "Slider" + std::to_string(i), {0.55f, 0.97f - i / 21.0f}, {440, 24});
+            rect.GetNode().AddComponent<Engine::Image>()->color = {0.2f, 0.2f, 0.25f, 1};
+            auto* slider = rect.GetNode().AddComponent<Engine::Slider>();
+            auto& fill = Box(rect.GetNode(), "Fill", {0, 1}, {0, 0});
+            fill.GetNode().AddComponent<Engine::Image>()->color = {0.3f, 0.8f, 0.4f, 1};
+            auto& handle = Box(rect.GetNode(), "Handle", {0, 1}, {32, 0});
+            handle.GetNode().AddComponent<Engine::Image>()->color = {0.9f, 0.9f, 0.9f, 1};
+            slider->fillRect = &fill;
+            slider->handleRect = &handle;
+            sliders.push_back(slider);
+        }
+    }
+
+    void Frame() {
+        ++frame;
+        for (int i = 0; i < kSliders; ++i) sliders[i]->SetValue(0.05f * static_cast<float>((i + frame) % 20));
+        if (changeTexts)
+            for (int i = 0; i < kTexts; ++i) texts[i]->text = "Cells " + std::to_string(frame * kTexts + i);
+        tw.Step();
+    }
+};
+
+void RunFrames(benchmark::State& state, bool changeTexts) {
+    Scene scene(changeTexts);
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    const auto& stats = Engine::RenderSystem::Of(scene.tw.World()).GetRenderer().LastFrameStats();
+    state.counters["quads"] = static_cast<double>(stats.quads);
+}
+
+void BM_UiFrame_TextsUnchanged(benchmark::State& state) { RunFrames(state, false); }
+void BM_UiFrame_AllTextsChanged(benchmark::State& state) { RunFrames(state, true); }
+
+BENCHMARK(BM_UiFrame_TextsUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame_AllTextsChanged)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

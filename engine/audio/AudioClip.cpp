@@ -1,0 +1,106 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "engine/audio/AudioFileInfo.h"
+#include "engine/core/Console.h"
+#include "engine/data/Assets.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_ASSET(AudioClip);
+// Other assets name sounds by path; the sound file alone is enough.
+static const bool audioFilesAreClips = [] {
+    Assets::RegisterFileType(".ogg", "AudioClip");
+    Assets::RegisterFileType(".wav", "AudioClip");
+    return true;
+}();
+
+namespace {
+const std::vector<std::string>& SoundExtensions() {
+    static const std::vector<std::string> extensions{".ogg", ".wav"};
+    return extensions;
+}
+
+std::map<std::string, Ref<AudioClip>>& LoadedFromFiles() {
+    static std::map<std::string, Ref<AudioClip>> loaded;
+    return loaded;
+}
+}  // namespace
+
+AudioClip* AudioClip::Load(const std::string& resourcePath) {
+    if (!Assets::FindFile(resourcePath, {".json"}).empty()) {
+        AudioClip* clip = Assets::Load<AudioClip>(resourcePath);
+        return clip && clip->IsValid() ? clip : nullptr;
+    }
+    const std::string key = Assets::Normalise(resourcePath);
+    auto& loaded = LoadedFromFiles();
+    if (auto it = loaded.find(key); it != loaded.end()) {
+        // The store drops every asset when it is cleared; a clip from before reads as none then.
+        if (AudioClip* clip = it->second.Get()) return clip;
+        loaded.erase(it);
+    }
+    const std::string file = Assets::FindFile(resourcePath, SoundExtensions());
+    if (file.empty()) {
+        Report::Send(Severity::Error, "No sound file (.ogg or .wav) at '" + resourcePath + "'");
+        return nullptr;
+    }
+    AudioClip* clip = Assets::Create<AudioClip>(std::filesystem::path(file).stem().string());
+    if (!clip->ReadFile(file)) return nullptr;
+    loaded[key] = clip;
+    return clip;
+}
+
+void AudioClip::OnCreated() {
+    if (ResourcePath().empty()) return;
+    const std::string file = Assets::FindFile(ResourcePath(), SoundExtensions());
+    if (file.empty()) {
+        Report::Send(Severity::Error, "Audio clip '" + ResourcePath() + "' has no sound file (.ogg or .wav) beside it");
+        return;
+    }
+    ReadFile(file);
+}
+
+bool AudioClip::ReadFile(const std::string& file) {
+    std::string error;
+    auto info = AudioFileInfo::Read(file, error);
+    if (!info) {
+        Report::Send(Severity::Error, "Sound file '" + file + "' cannot be used: " + error);
+        return false;
+    }
+    file_ = file;
+    length_ = static_cast<float>(info->length);
+    frequency_ = info->frequency;
+    channels_ = info->channels;
+    return true;
+}
+
+AudioClip::Samples AudioClip::DecodedSamples() {
+    if (decoded_ || decodeFailed_ || file_.empty()) return decoded_;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    // The device was opened as stereo 32-bit float, and chunks arrive in the device's format.
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_F32SYS || channels != 2) {
+        decodeFailed_ = true;
+        return decoded_;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(file_.c_str());
+    if (!chunk) {
+        decodeFailed_ = true;
+        Report::Send(Severity::Error, "Sound file '" + file_ + "' could not be decoded: " + Mix_GetError());
+        return decoded_;
+    }
+    const std::size_t floats = chunk->alen / sizeof(float);
+    auto samples = std::make_shared<std::vector<float>>(floats);
+    std::memcpy(samples->data(), chunk->abuf, floats * sizeof(float));
+    Mix_FreeChunk(chunk);
+    decoded_ = std::move(samples);
+    return decoded_;
+}
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// A half-line in world space; direction is kept unit length by whoever makes it.
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace Engine

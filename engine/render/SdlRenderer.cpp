@@ -1,0 +1,492 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Console.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+constexpr float kEpsilon = 1e-3f;
+// Tiling beyond this many repeats per axis is drawn as this many; nothing in the game asks for more.
+constexpr int kMaxTiles = 32;
+// Textures are kept in the frame's own pixel layout: the software blitters are several times
+// faster when source and target match.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// Tinted copies kept per texture (software only).
+constexpr std::size_t kMaxTintedCopies = 4;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        case BlendMode::Opaque: return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) < kEpsilon; }
+
+bool IsAxisAligned(const std::array<glm::vec2, 4>& c) {
+    return Near(c[0].x, c[1].x) && Near(c[2].x, c[3].x) && Near(c[0].y, c[3].y) && Near(c[1].y, c[2].y);
+}
+
+glm::vec2 Bilinear(const std::array<glm::vec2, 4>& c, float t, float s) {
+    // c: bottom-left, top-left, top-right, bottom-right; t across, s up.
+    return c[0] * ((1 - t) * (1 - s)) + c[3] * (t * (1 - s)) + c[1] * ((1 - t) * s) + c[2] * (t * s);
+}
+
+// Cut points of [a, b] (either order) at whole numbers, as parameters 0..1 along it.
+std::vector<float> Cuts(float a, float b) {
+    std::vector<float> cuts{0.0f};
+    const float lo = std::min(a, b), hi = std::max(a, b);
+    if (hi - lo > kEpsilon) {
+        int pieces = 0;
+        for (float k = std::floor(lo) + 1.0f; k < hi - kEpsilon && pieces < kMaxTiles; k += 1.0f, ++pieces)
+            cuts.push_back((k - a) / (b - a));
+    }
+    cuts.push_back(1.0f);
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+bool NeedsWrap(float a, float b) {
+    const float lo = std::min(a, b), hi = std::max(a, b);
+    return std::floor(lo + kEpsilon) != std::floor(hi - kEpsilon) || lo < -kEpsilon || hi > 1.0f + kEpsilon;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) {
+        Report::Send(Severity::Warning, std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer) {
+        Report::Send(Severity::Error, std::string("Could not make a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Report::Send(Severity::Info, std::string("Drawing the window with SDL's '") + info.name + "' renderer");
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Report::Send(Severity::Error, std::string("Could not make the frame surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Report::Send(Severity::Error, std::string("Could not make the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [texture, entry] : textures_) DestroyEntry(entry);
+    textures_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::DestroyEntry(Entry& entry) {
+    if (entry.colour) SDL_DestroyTexture(entry.colour);
+    if (entry.grey) SDL_DestroyTexture(entry.grey);
+    entry.colour = entry.grey = nullptr;
+    DropTinted(entry, true);
+}
+
+void SdlRenderer::DropTinted(Entry& entry, bool all) {
+    std::erase_if(entry.tinted, [&](const Tinted& t) {
+        // A copy unused for a couple of frames is a fade that has moved on.
+        const bool drop = all || t.lastFrame + 2 < frame_;
+        if (drop) SDL_DestroyTexture(t.native);
+        return drop;
+    });
+}
+
+void SdlRenderer::DropDeadTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        auto life = it->second.life.lock();
+        if (!life || !life->alive) {
+            DestroyEntry(it->second);
+            it = textures_.erase(it);
+        } else {
+            if (!it->second.tinted.empty()) DropTinted(it->second, false);
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::ReleaseTexture(const Texture& texture) {
+    if (auto it = textures_.find(&texture); it != textures_.end()) {
+        DestroyEntry(it->second);
+        textures_.erase(it);
+    }
+}
+
+SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
+    if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
+    auto it = textures_.find(&texture);
+    if (it != textures_.end()) {
+        Entry& e = it->second;
+        const bool same = e.life.lock() == texture.Life();
+        if (same && e.version == texture.Version() && e.colour) return &e;
+        // Same picture, new pixels of the same size: refresh in place (texts that change often).
+        if (same && e.colour && !texture.IsRenderTarget() && texture.IsReadable() && e.width == texture.Width() &&
+            e.height == texture.Height()) {
+            Fill(e.colour, texture.Pixels());
+            if (e.grey) SDL_DestroyTexture(e.grey);
+            e.grey = nullptr;
+            DropTinted(e, true);
+            e.version = texture.Version();
+            ++stats_.textureUploads;
+            return &e;
+        }
+        DestroyEntry(e);
+        textures_.erase(it);
+    }
+    SDL_Texture* native = nullptr;
+    if (texture.IsRenderTarget()) {
+        native = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, texture.Width(), texture.Height());
+        if (native) {
+            // A fresh target starts transparent, not with whatever memory held.
+            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+            SDL_SetRenderTarget(renderer_, native);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            SDL_SetRenderTarget(renderer_, previous);
+        }
+    } else {
+        if (!texture.IsReadable()) return nullptr;
+        native = MakeStatic(texture.Pixels());
+    }
+    if (!native) {
+        Report::Send(Severity::Error, "Could not make a GPU copy of texture '" + texture.GetName() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    ++stats_.textureUploads;
+    Entry entry;
+    entry.life = texture.Life();
+    entry.version = texture.Version();
+    entry.colour = native;
+    entry.width = texture.Width();
+    entry.height = texture.Height();
+    return &(textures_[&texture] = entry);
+}
+
+SDL_Texture* SdlRenderer::MakeStatic(const PixelImage& pixels) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+    if (t) Fill(t, pixels);
+    return t;
+}
+
+void SdlRenderer::Fill(SDL_Texture* native, const PixelImage& pixels) {
+    const int pitch = pixels.Width() * 4;
+    convertScratch_.resize(pixels.Bytes().size());
+    SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Bytes().data(), pitch, kTextureFormat,
+                      convertScratch_.data(), pitch);
+    SDL_UpdateTexture(native, nullptr, convertScratch_.data(), pitch);
+}
+
+SDL_Texture* SdlRenderer::GreyOf(const Texture& texture, Entry& entry) {
+    if (entry.grey) return entry.grey;
+    if (!texture.IsReadable()) return nullptr;
+    const PixelImage grey = texture.Pixels().Greyscale();
+    entry.grey = MakeStatic(grey);
+    if (!entry.grey) return nullptr;
+    SDL_SetTextureScaleMode(entry.grey, SDL_ScaleModeLinear);
+    ++stats_.textureUploads;
+    return entry.grey;
+}
+
+float SdlRenderer::FlipY(float y) const { return static_cast<float>(OutputSize().y) - y; }
+
+void SdlRenderer::BeginFrame() {
+    stats_ = {};
+    ++frame_;
+    DropDeadTextures();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SetTargetField(nullptr);
+    ResetClipStack();
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SetTargetField(nullptr);
+    SDL_RenderPresent(renderer_);
+    lastStats_ = stats_;
+}
+
+glm::ivec2 SdlRenderer::OutputSize() const {
+    if (RenderTexture* t = RenderTarget()) return t->Size();
+    return ScreenSize();
+}
+
+glm::ivec2 SdlRenderer::ScreenSize() const {
+    if (surface_) return {surface_->w, surface_->h};
+    int w = 0, h = 0;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (previous) {
+        // The output size asked while a target is bound would be the target's.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_SetRenderTarget(renderer_, previous);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    return {w, h};
+}
+
+void SdlRenderer::Clear(const Color& color) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::ApplyClip(const Rect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const float h = static_cast<float>(OutputSize().y);
+    SDL_Rect r;
+    r.x = static_cast<int>(std::floor(rect->x));
+    r.y = static_cast<int>(std::floor(h - rect->YMax()));
+    r.w = std::max(0, static_cast<int>(std::ceil(rect->XMax())) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(h - rect->y)) - r.y);
+    if (r.w == 0 || r.h == 0) {
+        // SDL reads an empty clip as none; clip to a pixel off the target instead.
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderer::SetRenderTarget(RenderTexture* target) {
+    SDL_Texture* native = nullptr;
+    if (target) {
+        Entry* e = Upload(*target);
+        if (!e) return false;
+        native = e->colour;
+    }
+    if (SDL_SetRenderTarget(renderer_, native) != 0) {
+        Report::Send(Severity::Error, std::string("Could not draw into the render texture: ") + SDL_GetError());
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SetTargetField(nullptr);
+        ResetClipStack();
+        return false;
+    }
+    SetTargetField(target);
+    ResetClipStack();
+    return true;
+}
+
+bool SdlRenderer::ReadPixels(PixelImage& out) {
+    const glm::ivec2 size = OutputSize();
+    PixelImage image(size.x, size.y);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), size.x * 4) != 0) {
+        Report::Send(Severity::Error, std::string("Could not read the frame's pixels: ") + SDL_GetError());
+        return false;
+    }
+    out = std::move(image);
+    return true;
+}
+
+void SdlRenderer::DrawQuad(const QuadDraw& quad) {
+    ++stats_.quads;
+    Entry* entry = nullptr;
+    if (quad.texture) {
+        entry = Upload(*quad.texture);
+        if (!entry) return;
+    }
+    const float u0 = quad.uv.x + quad.uvOffset.x, u1 = quad.uv.XMax() + quad.uvOffset.x;
+    const float v0 = quad.uv.y + quad.uvOffset.y, v1 = quad.uv.YMax() + quad.uvOffset.y;
+    if (!entry || (!NeedsWrap(u0, u1) && !NeedsWrap(v0, v1))) {
+        DrawQuadPiece(quad, entry, quad.corners, {u0, v0, u1 - u0, v1 - v0});
+        return;
+    }
+    // SDL samples with clamping, so a repeating picture is drawn as one piece per repeat.
+    const std::vector<float> ts = Cuts(u0, u1), ss = Cuts(v0, v1);
+    for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < ss.size(); ++j) {
+            const float ta = ts[i], tb = ts[i + 1], sa = ss[j], sb = ss[j + 1];
+            if (tb - ta < 1e-6f || sb - sa < 1e-6f) continue;
+            const float ua = u0 + (u1 - u0) * ta, ub = u0 + (u1 - u0) * tb;
+            const float va = v0 + (v1 - v0) * sa, vb = v0 + (v1 - v0) * sb;
+            const float tileU = std::floor((ua + ub) * 0.5f), tileV = std::floor((va + vb) * 0.5f);
+            const std::array<glm::vec2, 4> piece{Bilinear(quad.corners, ta, sa), Bilinear(quad.corners, ta, sb),
+                                                 Bilinear(quad.corners, tb, sb), Bilinear(quad.corners, tb, sa)};
+            DrawQuadPiece(quad, entry, piece, {ua - tileU, va - tileV, ub - ua, vb - va});
+        }
+    }
+}
+
+void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::array<glm::vec2, 4>& corners, Rect uv) {
+    const Color& c = quad.color;
+    if (!entry) {
+        if (IsAxisAligned(corners)) {
+            const float x0 = std::min(corners[0].x, corners[3].x), x1 = std::max(corners[0].x, corners[3].x);
+            const float y0 = std::min(corners[0].y, corners[1].y), y1 = std::max(corners[0].y, corners[1].y);
+            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(quad.blend));
+            SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+            const SDL_FRect r{x0, FlipY(y1), x1 - x0, y1 - y0};
+            SDL_RenderFillRectF(renderer_, &r);
+            return;
+        }
+        DrawNative(nullptr, nullptr, false, corners, uv, c, quad.blend);
+        return;
+    }
+    const float grey = quad.texture && quad.texture->IsReadable() ? std::clamp(quad.greyscale, 0.0f, 1.0f) : 0.0f;
+    if (grey < 1.0f - kEpsilon) DrawNative(quad.texture, entry, false, corners, uv, c, quad.blend);
+    if (grey > kEpsilon) {
+        // Full grey replaces the picture; a part of it is laid over the colour one.
+        Color over = c;
+        if (grey < 1.0f - kEpsilon) over.a *= grey;
+        DrawNative(quad.texture, entry, true, corners, uv, over, quad.blend);
+    }
+}
+
+SDL_Texture* SdlRenderer::TintedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint) {
+    const Uint32 key = (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
+    for (auto& t : entry.tinted)
+        if (t.key == key && t.grey == grey) {
+            t.lastFrame = frame_;
+            return t.native;
+        }
+    const PixelImage source = grey ? texture.Pixels().Greyscale() : PixelImage();
+    PixelImage tinted = grey ? source : texture.Pixels();
+    auto& bytes = tinted.Bytes();
+    const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
+        for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>((bytes[i + k] * mod[k] + 127) / 255);
+    SDL_Texture* native = MakeStatic(tinted);
+    if (!native) return nullptr;
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    if (entry.tinted.size() >= kMaxTintedCopies) {
+        auto oldest = std::min_element(entry.tinted.begin(), entry.tinted.end(),
+                                       [](const Tinted& a, const Tinted& b) { return a.lastFrame < b.lastFrame; });
+        SDL_DestroyTexture(oldest->native);
+        entry.tinted.erase(oldest);
+    }
+    entry.tinted.push_back({key, grey, native, frame_});
+    return native;
+}
+
+void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners,
+                             const Rect& uv, const Color& color, BlendMode blend) {
+    SDL_Color col{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    SDL_Texture* native = nullptr;
+    if (entry) {
+        native = grey ? GreyOf(*texture, *entry) : entry->colour;
+        if (!native) return;
+        const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+        const glm::vec2 across = corners[3] - corners[0], up = corners[1] - corners[0];
+        const float drawnArea = std::fabs(across.x * up.y - across.y * up.x);
+        // SDL's software blitters modulate colour many times slower than they copy: draw a tinted
+        // copy instead, kept while it is in use, unless the picture is far bigger than drawn.
+        if (surface_ && !white && texture->IsReadable() &&
+            static_cast<float>(entry->width) * static_cast<float>(entry->height) <= 4.0f * drawnArea + 4096.0f) {
+            if (SDL_Texture* tinted = TintedCopy(*texture, *entry, grey, col)) {
+                native = tinted;
+                col = {255, 255, 255, 255};
+            }
+        }
+    }
+    if (native) {
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(native, col.a);
+        const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
+        const float sx = std::min(uv.x, uv.XMax()) * tw;
+        const float sy = (1.0f - std::max(uv.y, uv.YMax())) * th;
+        const float sw = std::fabs(uv.width) * tw, sh = std::fabs(uv.height) * th;
+        const bool whole = Near(sx, std::round(sx)) && Near(sy, std::round(sy)) && Near(sw, std::round(sw)) && Near(sh, std::round(sh));
+        const glm::vec2 across = corners[3] - corners[0], up = corners[1] - corners[0];
+        const float width = glm::length(across), height = glm::length(up);
+        const bool rectangle = width > 0.0f && height > 0.0f && std::fabs(glm::dot(across, up)) < kEpsilon * width * height &&
+                               glm::length(corners[2] - (corners[1] + across)) < kEpsilon * 10.0f;
+        // Rectangles with whole source pixels are copied (rotated when need be): much the fastest
+        // path in software, and the same result on the GPU.
+        if (rectangle && whole && sw >= 1.0f && sh >= 1.0f) {
+            const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+                               static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
+            // The picture's right runs along `across`; mirrored when the corners turn the other way.
+            const bool mirrored = across.x * up.y - across.y * up.x < 0.0f;
+            int flip = SDL_FLIP_NONE;
+            if ((uv.width < 0) != mirrored) flip |= SDL_FLIP_HORIZONTAL;
+            if (uv.height < 0) flip |= SDL_FLIP_VERTICAL;
+            const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+            // SDL turns clockwise on its y-down screen, which is our counter-clockwise negated.
+            const glm::vec2 right = mirrored ? -across : across;
+            double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979;
+            if (std::fabs(angle) < 1e-3) angle = 0.0;
+            const SDL_FRect dst{centre.x - width * 0.5f, FlipY(centre.y) - height * 0.5f, width, height};
+            if (angle == 0.0 && flip == SDL_FLIP_NONE)
+                SDL_RenderCopyF(renderer_, native, &src, &dst);
+            else
+                SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    }
+    const float xy[8] = {corners[0].x, FlipY(corners[0].y), corners[1].x, FlipY(corners[1].y),
+                         corners[2].x, FlipY(corners[2].y), corners[3].x, FlipY(corners[3].y)};
+    const float u0 = uv.x, u1 = uv.XMax(), v0 = 1.0f - uv.y, v1 = 1.0f - uv.YMax();
+    const float st[8] = {u0, v0, u0, v1, u1, v1, u1, v0};
+    const SDL_Color cols[4] = {col, col, col, col};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometryRaw(renderer_, native, xy, 2 * sizeof(float), cols, sizeof(SDL_Color), st, 2 * sizeof(float), 4,
+                          kIndices, 6, sizeof(int));
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices,
+                                BlendMode blend) {
+    if (vertices.size() < 3) return;
+    ++stats_.triangleBatches;
+    SDL_Texture* native = nullptr;
+    if (texture) {
+        Entry* e = Upload(*texture);
+        if (!e) return;
+        native = e->colour;
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    }
+    const float h = static_cast<float>(OutputSize().y);
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (auto& v : vertices)
+        out.push_back({{v.position.x, h - v.position.y},
+                       {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                       {v.uv.x, 1.0f - v.uv.y}});
+    SDL_RenderGeometry(renderer_, native, out.data(), static_cast<int>(out.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/render/TextBlock.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextFonts.h"
+
+namespace Engine {
+
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+bool SameRgb(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+}  // namespace
+
+void TextBlock::Set(const std::string& text, const TextSettings& settings, glm::vec2 boxSize) {
+    const bool textChanged = text != text_ || !(settings == settings_);
+    const bool boxChanged = boxSize != boxSize_;
+    if (!textChanged && !boxChanged) return;
+    if (textChanged) {
+        text_ = text;
+        settings_ = settings;
+        preferredDirty_ = true;
+    }
+    // Only the wrap width changes what the text wants.
+    if (boxChanged && settings_.wrap && boxSize.x != boxSize_.x) preferredDirty_ = true;
+    boxSize_ = boxSize;
+    layoutDirty_ = true;
+    pictureDirty_ = true;
+}
+
+const TextLayoutResult& TextBlock::Layout() {
+    if (layoutDirty_) {
+        layout_ = TextLayout::Layout(text_, settings_, boxSize_);
+        ++layoutsDone_;
+        layoutDirty_ = false;
+        pictureDirty_ = true;
+    }
+    return layout_;
+}
+
+glm::vec2 TextBlock::PreferredSize() {
+    if (preferredDirty_) {
+        preferred_ = TextLayout::PreferredSize(text_, settings_, settings_.wrap ? boxSize_.x : 0.0f);
+        ++layoutsDone_;
+        preferredDirty_ = false;
+    }
+    return preferred_;
+}
+
+Texture* TextBlock::Picture(const Color& color) {
+    const TextLayoutResult& layout = Layout();
+    if (pictureDirty_ || (layout.hasColorTags && !SameRgb(color, pictureColor_))) Render(color);
+    return picture_ && picture_->Width() > 0 ? picture_.get() : nullptr;
+}
+
+void TextBlock::Render(const Color& color) {
+    pictureDirty_ = false;
+    pictureColor_ = color;
+    const TextLayoutResult& layout = layout_;
+    float minX = 0.0f, maxX = 0.0f;
+    bool any = false;
+    for (auto& line : layout.lines) {
+        if (line.width <= 0.0f) continue;
+        minX = any ? std::min(minX, line.x) : line.x;
+        maxX = any ? std::max(maxX, line.x + line.width) : line.x + line.width;
+        any = true;
+    }
+    TTF_Font* font = TextFonts::Get(settings_.font, settings_.style, layout.fontSize);
+    const int width = any ? static_cast<int>(std::ceil(maxX - minX)) + 2 : 0;
+    const int height = static_cast<int>(std::ceil(layout.contentSize.y));
+    if (!font || width <= 0 || height <= 0) {
+        if (picture_) picture_->SetPixels(PixelImage());
+        return;
+    }
+    pictureOrigin_ = {minX, layout.top};
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!canvas) return;
+    SDL_FillRect(canvas, nullptr, 0);
+    // Without colour tags the lines are white and take their colour when drawn, so a colour fade
+    // never renders the text again.
+    const SDL_Color plain = layout.hasColorTags ? SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255}
+                                                : SDL_Color{255, 255, 255, 255};
+    for (auto& line : layout.lines) {
+        for (auto& run : line.runs) {
+            if (run.text.empty() || run.width <= 0.0f) continue;
+            SDL_Color c = plain;
+            if (run.color) c = {ToByte(run.color->r), ToByte(run.color->g), ToByte(run.color->b), ToByte(run.color->a)};
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), c);
+            if (!glyphs) continue;
+            // Copied, not blended: blending onto the clear canvas would darken the glyphs' edges.
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            SDL_Rect at{static_cast<int>(std::lround(line.x - minX + run.x)), static_cast<int>(std::lround(line.top - layout.top)), 0, 0};
+            SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    PixelImage pixels = PixelImage::FromSurface(canvas);
+    SDL_FreeSurface(canvas);
+    if (!picture_) picture_ = std::make_unique<Texture>(PixelImage(), "Text");
+    picture_->SetPixels(std::move(pixels));
+}
+
+void TextBlock::Draw(Renderer& renderer, const Rect& box, const Color& color) {
+    Texture* picture = Picture(color);
+    if (!picture) return;
+    const float sx = boxSize_.x > 0.0f ? box.width / boxSize_.x : 1.0f;
+    const float sy = boxSize_.y > 0.0f ? box.height / boxSize_.y : 1.0f;
+    float x = box.x + pictureOrigin_.x * sx;
+    float top = box.YMax() - pictureOrigin_.y * sy;
+    const float w = static_cast<float>(picture->Width()) * sx, h = static_cast<float>(picture->Height()) * sy;
+    if (sx == 1.0f && sy == 1.0f) {
+        // Whole pixels keep the glyphs sharp.
+        x = std::round(x);
+        top = std::round(top);
+    }
+    QuadDraw quad;
+    quad.texture = picture;
+    quad.corners = QuadDraw::CornersOf({x, top - h, w, h});
+    quad.color = layout_.hasColorTags ? Color{1.0f, 1.0f, 1.0f, color.a} : color;
+    renderer.DrawQuad(quad);
+}
+
+void TextBlock::Draw(Renderer& renderer, const std::array<glm::vec2, 4>& c, const Color& color) {
+    Texture* picture = Picture(color);
+    if (!picture) return;
+    const float bw = boxSize_.x > 0.0f ? boxSize_.x : 1.0f, bh = boxSize_.y > 0.0f ? boxSize_.y : 1.0f;
+    // Box-local pixels (from the bottom-left, y up) to target pixels through the corners.
+    auto map = [&](float x, float y) {
+        const float t = x / bw, s = y / bh;
+        return c[0] * ((1 - t) * (1 - s)) + c[3] * (t * (1 - s)) + c[1] * ((1 - t) * s) + c[2] * (t * s);
+    };
+    const float x0 = pictureOrigin_.x, x1 = x0 + static_cast<float>(picture->Width());
+    const float y1 = bh - pictureOrigin_.y, y0 = y1 - static_cast<float>(picture->Height());
+    QuadDraw quad;
+    quad.texture = picture;
+    quad.corners = {map(x0, y0), map(x0, y1), map(x1, y1), map(x1, y0)};
+    quad.color = layout_.hasColorTags ? Color{1.0f, 1.0f, 1.0f, color.a} : color;
+    renderer.DrawQuad(quad);
+}
+
+}  // namespace Engine

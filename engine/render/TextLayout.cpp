@@ -1,0 +1,492 @@
+#include "engine/render/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/render/TextFonts.h"
+
+namespace Engine {
+
+namespace {
+constexpr float kUnbounded = 1e9f;
+
+struct FontState {
+    bool triedInit = false;
+    bool ready = false;
+    bool indexed = false;
+    // Lower-case file stem to file, first folder first.
+    std::map<std::string, std::string> index;
+    std::vector<std::string> folders;
+    std::map<std::string, TTF_Font*> open;
+    std::set<std::string> reported;
+    bool reportedNone = false;
+    std::uint64_t layouts = 0;
+    ~FontState() {
+        for (auto& [key, font] : open) TTF_CloseFont(font);
+    }
+};
+FontState& State() {
+    static FontState state;
+    return state;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool EnsureTtf() {
+    auto& s = State();
+    if (!s.triedInit) {
+        s.triedInit = true;
+        s.ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (!s.ready) Report::Send(Severity::Error, std::string("The text system could not start: ") + TTF_GetError());
+    }
+    return s.ready;
+}
+
+void IndexFonts() {
+    auto& s = State();
+    if (s.indexed) return;
+    s.indexed = true;
+    s.folders = {Application::DataPath() + "/Fonts", "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts",
+                 "/usr/local/share/fonts"};
+    namespace fs = std::filesystem;
+    for (const auto& folder : s.folders) {
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            const std::string ext = Lower(it->path().extension().string());
+            if (ext != ".ttf" && ext != ".otf") continue;
+            s.index.emplace(Lower(it->path().stem().string()), it->path().string());
+        }
+    }
+}
+
+std::string Find(const std::string& stem) {
+    auto& s = State();
+    auto it = s.index.find(Lower(stem));
+    return it == s.index.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> StyleSuffixes(FontStyle style) {
+    switch (style) {
+        case FontStyle::Bold: return {"-Bold"};
+        case FontStyle::Italic: return {"-Oblique", "-Italic"};
+        case FontStyle::BoldItalic: return {"-BoldOblique", "-BoldItalic"};
+        case FontStyle::Normal:
+        default: return {};
+    }
+}
+
+const char* kFallbackFont = "DejaVuSans";
+
+// The file for a font and style; `synthetic` tells the caller to let SDL_ttf slant or embolden it.
+std::string ResolveFont(const std::string& font, FontStyle style, bool& synthetic) {
+    IndexFonts();
+    synthetic = false;
+    for (const auto& suffix : StyleSuffixes(style))
+        if (auto f = Find(font + suffix); !f.empty()) return f;
+    if (auto f = Find(font); !f.empty()) {
+        synthetic = style != FontStyle::Normal;
+        return f;
+    }
+    auto& s = State();
+    std::string fallback = Find(kFallbackFont);
+    if (fallback.empty() && !s.index.empty()) fallback = s.index.begin()->second;
+    if (s.reported.insert(font).second) {
+        std::string where;
+        for (auto& f : s.folders) where += (where.empty() ? "" : ", ") + f;
+        if (!fallback.empty())
+            Report::Send(Severity::Error, "Font '" + font + "' was not found (looked in " + where + "); using '" +
+                                              std::filesystem::path(fallback).stem().string() + "' instead");
+    }
+    if (fallback.empty() && !s.reportedNone) {
+        s.reportedNone = true;
+        Report::Send(Severity::Error, "No font file found at all (install fonts-dejavu-core); texts are measured but not drawn");
+    }
+    if (fallback.empty()) return {};
+    const std::string fallbackStem = std::filesystem::path(fallback).stem().string();
+    for (const auto& suffix : StyleSuffixes(style))
+        if (auto f = Find(fallbackStem + suffix); !f.empty()) return f;
+    synthetic = style != FontStyle::Normal;
+    return fallback;
+}
+
+int SdlStyle(FontStyle style) {
+    switch (style) {
+        case FontStyle::Bold: return TTF_STYLE_BOLD;
+        case FontStyle::Italic: return TTF_STYLE_ITALIC;
+        case FontStyle::BoldItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+        default: return TTF_STYLE_NORMAL;
+    }
+}
+
+std::size_t Utf8Length(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Bytes taken by the first `chars` characters.
+std::size_t Utf8Bytes(const std::string& s, std::size_t chars) {
+    std::size_t i = 0;
+    while (i < s.size() && chars > 0) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+        --chars;
+    }
+    return i;
+}
+
+std::optional<Color> ParseColor(std::string value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    value = Lower(value);
+    if (!value.empty() && value[0] == '#') {
+        const std::string hex = value.substr(1);
+        if ((hex.size() != 6 && hex.size() != 8 && hex.size() != 3) ||
+            !std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }))
+            return std::nullopt;
+        auto byte = [&](std::size_t i, std::size_t len) {
+            const int v = std::stoi(hex.substr(i, len), nullptr, 16);
+            return (len == 1 ? v * 17 : v) / 255.0f;
+        };
+        if (hex.size() == 3) return Color{byte(0, 1), byte(1, 1), byte(2, 1), 1.0f};
+        return Color{byte(0, 2), byte(2, 2), byte(4, 2), hex.size() == 8 ? byte(6, 2) : 1.0f};
+    }
+    static const std::map<std::string, Color> kNames = {
+        {"white", {1, 1, 1, 1}},       {"black", {0, 0, 0, 1}},        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},
+        {"lime", {0, 1, 0, 1}},        {"blue", {0, 0, 1, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},  {"cyan", {0, 1, 1, 1}},         {"magenta", {1, 0, 1, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.65f, 0.16f, 0.16f, 1}}, {"lightblue", {0.68f, 0.85f, 0.9f, 1}},
+    };
+    auto it = kNames.find(value);
+    if (it == kNames.end()) return std::nullopt;
+    return it->second;
+}
+
+struct Piece {
+    std::string text;
+    std::optional<Color> color;
+};
+
+std::vector<Piece> Parse(const std::string& text, bool rich, bool& hasColor) {
+    std::vector<Piece> pieces;
+    std::vector<Color> stack;
+    hasColor = false;
+    auto current = [&]() -> std::optional<Color> {
+        if (stack.empty()) return std::nullopt;
+        return stack.back();
+    };
+    auto append = [&](std::string_view s) {
+        if (pieces.empty() || pieces.back().color != current()) pieces.push_back({std::string(), current()});
+        pieces.back().text.append(s);
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (rich && text[i] == '<') {
+            const std::size_t close = text.find('>', i + 1);
+            if (close != std::string::npos) {
+                const std::string tag = text.substr(i + 1, close - i - 1);
+                const std::string lower = Lower(tag);
+                bool handled = true;
+                if (lower.rfind("color=", 0) == 0) {
+                    if (auto c = ParseColor(tag.substr(6))) {
+                        stack.push_back(*c);
+                        hasColor = true;
+                    } else {
+                        handled = false;
+                    }
+                } else if (lower == "/color") {
+                    if (!stack.empty()) stack.pop_back();
+                    else handled = false;
+                } else if (lower != "b" && lower != "/b" && lower != "i" && lower != "/i") {
+                    handled = false;
+                }
+                if (handled) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        const std::size_t next = rich ? text.find('<', i + 1) : std::string::npos;
+        const std::size_t end = next == std::string::npos ? text.size() : next;
+        append(std::string_view(text).substr(i, end - i));
+        i = end;
+    }
+    return pieces;
+}
+
+enum class TokenKind { Word, Space, Break };
+struct Token {
+    TokenKind kind = TokenKind::Word;
+    std::string text;
+    std::optional<Color> color;
+    float width = 0.0f;
+    // A word right after another word, with no space between (a colour change mid-word).
+    bool glued = false;
+};
+
+class Measurer {
+public:
+    Measurer(TTF_Font* font, int size) : font_(font), size_(size) {}
+    float Width(const std::string& s) const {
+        if (s.empty()) return 0.0f;
+        if (!font_) return 0.55f * static_cast<float>(size_) * static_cast<float>(Utf8Length(s));
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+        return static_cast<float>(w);
+    }
+    float LineSkip() const { return font_ ? static_cast<float>(TTF_FontLineSkip(font_)) : 1.2f * static_cast<float>(size_); }
+    // Characters of s that fit in width (at least one).
+    std::size_t FitBytes(const std::string& s, float width) const {
+        std::size_t chars = 0;
+        if (font_) {
+            int extent = 0, count = 0;
+            TTF_MeasureUTF8(font_, s.c_str(), std::max(0, static_cast<int>(width)), &extent, &count);
+            chars = static_cast<std::size_t>(std::max(0, count));
+        } else {
+            chars = static_cast<std::size_t>(std::max(0.0f, width / (0.55f * static_cast<float>(size_))));
+        }
+        return Utf8Bytes(s, std::max<std::size_t>(1, chars));
+    }
+
+private:
+    TTF_Font* font_;
+    int size_;
+};
+
+std::vector<Token> Tokenise(const std::vector<Piece>& pieces, const Measurer& m) {
+    std::vector<Token> tokens;
+    for (const auto& piece : pieces) {
+        const std::string& t = piece.text;
+        std::size_t i = 0;
+        while (i < t.size()) {
+            Token tok;
+            tok.color = piece.color;
+            if (t[i] == '\n') {
+                tok.kind = TokenKind::Break;
+                ++i;
+            } else if (t[i] == ' ' || t[i] == '\t' || t[i] == '\r') {
+                tok.kind = TokenKind::Space;
+                std::size_t j = i;
+                while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\r')) ++j;
+                for (std::size_t k = i; k < j; ++k)
+                    if (t[k] != '\r') tok.text += t[k] == '\t' ? "    " : " ";
+                i = j;
+            } else {
+                std::size_t j = i;
+                while (j < t.size() && t[j] != ' ' && t[j] != '\t' && t[j] != '\r' && t[j] != '\n') ++j;
+                tok.text = t.substr(i, j - i);
+                tok.glued = !tokens.empty() && tokens.back().kind == TokenKind::Word;
+                i = j;
+            }
+            tok.width = m.Width(tok.text);
+            tokens.push_back(std::move(tok));
+        }
+    }
+    return tokens;
+}
+
+struct LineTokens {
+    std::vector<Token> tokens;
+};
+
+void TrimTrailingSpaces(LineTokens& line) {
+    while (!line.tokens.empty() && line.tokens.back().kind == TokenKind::Space) line.tokens.pop_back();
+}
+
+float WidthOf(const LineTokens& line) {
+    float w = 0.0f;
+    for (auto& t : line.tokens) w += t.width;
+    return w;
+}
+
+TextLayoutResult LayoutAt(const std::vector<Piece>& pieces, bool hasColor, const TextSettings& settings, int size, glm::vec2 box) {
+    TextLayoutResult result;
+    result.fontSize = size;
+    result.hasColorTags = hasColor;
+    TTF_Font* font = TextFonts::Get(settings.font, settings.style, size);
+    const Measurer m(font, size);
+    result.lineHeight = m.LineSkip() * (settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f);
+    const std::vector<Token> tokens = Tokenise(pieces, m);
+    const float maxWidth = settings.wrap ? std::max(box.x, 1.0f) : kUnbounded;
+    bool brokeWord = false;
+
+    std::vector<LineTokens> lines(1);
+    auto lineWidth = [&] { return WidthOf(lines.back()); };
+    auto hasContent = [&] {
+        return std::any_of(lines.back().tokens.begin(), lines.back().tokens.end(), [](auto& t) { return t.kind == TokenKind::Word; });
+    };
+    auto newLine = [&] {
+        TrimTrailingSpaces(lines.back());
+        lines.emplace_back();
+    };
+    for (std::size_t i = 0; i < tokens.size();) {
+        const Token& tok = tokens[i];
+        if (tok.kind == TokenKind::Break) {
+            newLine();
+            ++i;
+            continue;
+        }
+        if (tok.kind == TokenKind::Space) {
+            // Spaces where a wrapped line starts are dropped.
+            if (!(settings.wrap && lines.size() > 1 && lines.back().tokens.empty() && i > 0 &&
+                  tokens[i - 1].kind != TokenKind::Break))
+                lines.back().tokens.push_back(tok);
+            ++i;
+            continue;
+        }
+        // A word and the words glued to it move to a new line together.
+        std::size_t end = i + 1;
+        float unit = tok.width;
+        while (end < tokens.size() && tokens[end].kind == TokenKind::Word && tokens[end].glued) unit += tokens[end++].width;
+        if (settings.wrap && hasContent() && lineWidth() + unit > maxWidth + 0.01f) {
+            newLine();
+        }
+        if (settings.wrap && unit > maxWidth + 0.01f) {
+            // Longer than the box: break inside the word.
+            brokeWord = true;
+            for (std::size_t k = i; k < end; ++k) {
+                std::string rest = tokens[k].text;
+                while (!rest.empty()) {
+                    const float room = maxWidth - lineWidth();
+                    std::size_t bytes = m.FitBytes(rest, room);
+                    Token part = tokens[k];
+                    part.text = rest.substr(0, bytes);
+                    part.width = m.Width(part.text);
+                    if (part.width > room + 0.01f && hasContent()) {
+                        newLine();
+                        continue;
+                    }
+                    lines.back().tokens.push_back(part);
+                    rest.erase(0, bytes);
+                    if (!rest.empty()) newLine();
+                }
+            }
+        } else {
+            for (std::size_t k = i; k < end; ++k) lines.back().tokens.push_back(tokens[k]);
+        }
+        i = end;
+    }
+    TrimTrailingSpaces(lines.back());
+
+    float widest = 0.0f;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        TextLine line;
+        line.top = static_cast<float>(li) * result.lineHeight;
+        float x = 0.0f;
+        for (auto& t : lines[li].tokens) {
+            if (line.runs.empty() || line.runs.back().color != t.color) line.runs.push_back({std::string(), t.color, x, 0.0f});
+            line.runs.back().text += t.text;
+            line.runs.back().width += t.width;
+            x += t.width;
+        }
+        line.width = x;
+        widest = std::max(widest, x);
+        result.lines.push_back(std::move(line));
+    }
+    result.contentSize = {widest, static_cast<float>(result.lines.size()) * result.lineHeight};
+    result.fits = result.contentSize.y <= box.y + 0.5f && !brokeWord && (settings.wrap || widest <= box.x + 0.5f);
+
+    const TextAlignment a = settings.alignment;
+    const int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
+    result.top = row == 0 ? 0.0f : row == 1 ? (box.y - result.contentSize.y) * 0.5f : box.y - result.contentSize.y;
+    for (auto& line : result.lines) {
+        line.x = column == 0 ? 0.0f : column == 1 ? (box.x - line.width) * 0.5f : box.x - line.width;
+        line.top += result.top;
+    }
+    return result;
+}
+}  // namespace
+
+TTF_Font* TextFonts::Get(const std::string& font, FontStyle style, int size) {
+    if (!EnsureTtf()) return nullptr;
+    size = std::clamp(size, 1, 1000);
+    auto& s = State();
+    // Keyed by what was asked, so a frame's many lookups skip resolving the file again.
+    std::string key = font;
+    key.append(1, '#').append(std::to_string(static_cast<int>(style))).append(1, '#').append(std::to_string(size));
+    if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+    bool synthetic = false;
+    const std::string file = ResolveFont(font, style, synthetic);
+    if (file.empty()) return nullptr;
+    TTF_Font* handle = TTF_OpenFont(file.c_str(), size);
+    if (!handle) {
+        if (s.reported.insert(file).second) Report::Send(Severity::Error, "Could not open font '" + file + "': " + TTF_GetError());
+        return nullptr;
+    }
+    if (synthetic) TTF_SetFontStyle(handle, SdlStyle(style));
+    s.open.emplace(std::move(key), handle);
+    return handle;
+}
+
+TextLayoutResult TextLayout::Layout(const std::string& text, const TextSettings& settings, glm::vec2 boxSize) {
+    ++State().layouts;
+    bool hasColor = false;
+    const std::vector<Piece> pieces = Parse(text, settings.richText, hasColor);
+    if (!settings.autoSize) return LayoutAt(pieces, hasColor, settings, std::max(1, settings.fontSize), boxSize);
+    int lo = std::max(1, std::min(settings.minSize, settings.maxSize)), hi = std::max(1, std::max(settings.minSize, settings.maxSize));
+    int best = lo;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (LayoutAt(pieces, hasColor, settings, mid, boxSize).fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return LayoutAt(pieces, hasColor, settings, best, boxSize);
+}
+
+glm::vec2 TextLayout::PreferredSize(const std::string& text, const TextSettings& settings, float wrapWidth) {
+    TextSettings s = settings;
+    const int size = settings.autoSize ? std::max(settings.minSize, settings.maxSize) : settings.fontSize;
+    s.autoSize = false;
+    s.fontSize = size;
+    s.wrap = settings.wrap && wrapWidth > 0.0f;
+    s.alignment = TextAlignment::UpperLeft;
+    return Layout(text, s, {s.wrap ? wrapWidth : kUnbounded, kUnbounded}).contentSize;
+}
+
+float TextLayout::LineHeight(const TextSettings& settings, int fontSize) {
+    TTF_Font* font = TextFonts::Get(settings.font, settings.style, fontSize);
+    const Measurer m(font, fontSize);
+    return m.LineSkip() * (settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f);
+}
+
+std::string TextLayout::PlainText(const std::string& text, bool richText) {
+    bool hasColor = false;
+    std::string out;
+    for (auto& p : Parse(text, richText, hasColor)) out += p.text;
+    return out;
+}
+
+std::uint64_t TextLayout::LayoutCount() { return State().layouts; }
+
+std::string TextLayout::FontFile(const std::string& font, FontStyle style) {
+    bool synthetic = false;
+    return ResolveFont(font, style, synthetic);
+}
+
+void TextLayout::CloseFonts() {
+    auto& s = State();
+    for (auto& [key, font] : s.open) TTF_CloseFont(font);
+    s.open.clear();
+}
+
+}  // namespace Engine

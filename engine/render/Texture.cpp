@@ -1,0 +1,81 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/core/Console.h"
+#include "engine/data/Assets.h"
+#include "engine/data/Files.h"
+
+namespace Engine {
+
+namespace {
+struct Cache {
+    std::map<std::string, std::unique_ptr<Texture>> loaded;
+    std::uint64_t loads = 0;
+    std::unique_ptr<Texture> white;
+};
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+}  // namespace
+
+Texture::Texture(PixelImage pixels, std::string name) : Object(std::move(name)) { SetPixels(std::move(pixels)); }
+
+void Texture::SetPixels(PixelImage pixels) {
+    pixels_ = std::move(pixels);
+    width_ = pixels_.Width();
+    height_ = pixels_.Height();
+    readable_ = !pixels_.IsEmpty();
+    ++version_;
+}
+
+void Texture::SetSizeOnly(int width, int height) {
+    pixels_ = PixelImage();
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    readable_ = false;
+    ++version_;
+}
+
+std::string Texture::ResolveFile(const std::string& pathOrFile) {
+    if (pathOrFile.empty()) return {};
+    const std::filesystem::path p(pathOrFile);
+    if (p.has_extension() && Files::Exists(pathOrFile) && !Files::IsDirectory(pathOrFile)) return pathOrFile;
+    return Assets::FindFile(pathOrFile, {".svg", ".png"});
+}
+
+Texture* Texture::Load(const std::string& pathOrFile, int width, int height) {
+    const std::string file = ResolveFile(pathOrFile);
+    if (file.empty()) {
+        Report::Send(Severity::Error, "No picture at '" + pathOrFile + "' (looked for .svg and .png under Data/)");
+        return nullptr;
+    }
+    width = std::max(0, width);
+    height = std::max(0, height);
+    auto& cache = TheCache();
+    const std::string key = file + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second.get();
+    ++cache.loads;
+    PixelImage image = PixelImage::Load(file, width, height);
+    if (image.IsEmpty()) return nullptr;
+    auto texture = std::make_unique<Texture>(std::move(image), std::filesystem::path(file).stem().string());
+    Texture* raw = texture.get();
+    cache.loaded.emplace(key, std::move(texture));
+    return raw;
+}
+
+std::uint64_t Texture::LoadCount() { return TheCache().loads; }
+
+void Texture::UnloadAll() { TheCache().loaded.clear(); }
+
+Texture* Texture::White() {
+    auto& cache = TheCache();
+    if (!cache.white) cache.white = std::make_unique<Texture>(PixelImage(1, 1, Color::White()), "White");
+    return cache.white.get();
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/render/Rect.h"
+
+namespace Engine {
+
+class Graphic;
+class Node;
+class Renderer;
+class World;
+
+// A screen-space overlay canvas: its UI is drawn over every camera, scaled from a portrait
+// reference resolution to the screen.
+//
+// The scale keeps the reference size's width, height or a blend of both (matchWidthOrHeight 0 keeps
+// the width, 1 the height, between them a geometric blend), so the canvas is referenceResolution
+// wide and tall in canvas units only when the screen has the same aspect. The canvas node's
+// Transform sits at the screen's centre with the scale factor, so UI world points are screen points.
+// Higher sortingOrder draws later (on top) and is hit first.
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    glm::vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.5f;
+
+    // True when no canvas is above this one; a canvas inside another is part of it.
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas();
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    // Size in canvas units.
+    glm::vec2 Size() const;
+    // The screen pixels the canvas covers.
+    Rect PixelRect() const;
+
+    // Lays out this canvas's tree now: rect transforms, layout groups and size fitters.
+    void UpdateLayout();
+
+    // One step of the walk below: the effective state of a node's UI under its canvas groups and
+    // masks.
+    struct WalkState {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+        bool clipped = false;
+        // In screen pixels; meaningful when clipped.
+        Rect clip{};
+    };
+    // Visits the active nodes of this canvas in draw order (parents before children, children in
+    // sibling order), with the canvas groups and masks above each applied. Returning false from the
+    // visitor skips the node's children.
+    void Walk(const std::function<bool(Node&, const WalkState&)>& visitor);
+
+    // Every enabled root canvas of the world, in draw order (sortingOrder, then hierarchy order).
+    static std::vector<Canvas*> RootCanvases(World& world);
+    // Lays out every canvas of the current world now.
+    static void ForceUpdateCanvases();
+    // Lays out and draws every canvas of the world; the UI system calls this once per drawn frame,
+    // after the cameras. Raises WillRenderCanvases first.
+    static void DrawAll(World& world, Renderer& renderer);
+    // Raised once per drawn frame, before the canvases are laid out and drawn.
+    static Event<>& WillRenderCanvases();
+
+    void OnEnabled() override;
+
+private:
+    void PlaceOnScreen();
+    Routine InstallEventSystemNextFrame();
+    void Draw(Renderer& renderer);
+};
+
+}  // namespace Engine

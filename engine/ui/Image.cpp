@@ -1,0 +1,239 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+namespace {
+glm::vec2 ToScreen(const glm::mat4& toWorld, float x, float y) {
+    const glm::vec4 p = toWorld * glm::vec4(x, y, 0.0f, 1.0f);
+    return {p.x, p.y};
+}
+
+std::array<glm::vec2, 4> ScreenCorners(const glm::mat4& toWorld, const Rect& r) {
+    return {ToScreen(toWorld, r.XMin(), r.YMin()), ToScreen(toWorld, r.XMin(), r.YMax()),
+            ToScreen(toWorld, r.XMax(), r.YMax()), ToScreen(toWorld, r.XMax(), r.YMin())};
+}
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Where a ray from the centre of the unit square at this angle leaves it.
+glm::vec2 SquareEdgePoint(float radians) {
+    const glm::vec2 d{std::cos(radians), std::sin(radians)};
+    const float t = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
+    return glm::vec2(0.5f) + d * t;
+}
+}  // namespace
+
+void Image::SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
+
+glm::vec2 Image::NaturalSize() const {
+    const Sprite* s = sprite.Get();
+    if (!s || s->PixelsPerUnit() <= 0.0f) return {0.0f, 0.0f};
+    return s->GetRect().Size() * (100.0f / s->PixelsPerUnit());
+}
+
+void Image::SetNativeSize() {
+    const glm::vec2 size = NaturalSize();
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMax(rect.AnchorMin());
+    rect.SetSizeDelta(size);
+}
+
+Rect Image::DrawRect() const {
+    const RectTransform& rt = GetRectTransform();
+    Rect r = rt.GetRect();
+    const glm::vec2 natural = NaturalSize();
+    if (!preserveAspect || type == Type::Sliced || natural.x <= 0.0f || natural.y <= 0.0f || r.height <= 0.0f)
+        return r;
+    const float spriteRatio = natural.x / natural.y;
+    const float rectRatio = r.width / r.height;
+    const glm::vec2 pivot = rt.Pivot();
+    if (rectRatio > spriteRatio) {
+        const float old = r.width;
+        r.width = r.height * spriteRatio;
+        r.x += (old - r.width) * pivot.x;
+    } else {
+        const float old = r.height;
+        r.height = r.width / spriteRatio;
+        r.y += (old - r.height) * pivot.y;
+    }
+    return r;
+}
+
+const Texture* Image::CachedTexture(float pixelWidth, float pixelHeight) const {
+    Sprite* s = sprite.Get();
+    if (!s) return nullptr;
+    const glm::ivec2 size{static_cast<int>(std::ceil(pixelWidth)), static_cast<int>(std::ceil(pixelHeight))};
+    if (cachedSprite_.Get() != s || size != cachedSize_ || !cachedTexture_) {
+        cachedSprite_ = s;
+        cachedSize_ = size;
+        cachedTexture_ = s->TextureForSize(static_cast<float>(size.x), static_cast<float>(size.y));
+    }
+    return cachedTexture_.Get();
+}
+
+const Texture* Image::TextureFor(const std::array<glm::vec2, 4>& screenCorners) const {
+    const float w = glm::length(screenCorners[3] - screenCorners[0]);
+    const float h = glm::length(screenCorners[1] - screenCorners[0]);
+    return CachedTexture(w, h);
+}
+
+void Image::Draw(Renderer& renderer, const Canvas::WalkState& state) {
+    const Color c = DrawColor(state);
+    if (c.a <= 0.0f) return;
+    const Rect local = DrawRect();
+    if (local.width <= 0.0f || local.height <= 0.0f) return;
+    switch (type) {
+        case Type::Simple:
+            DrawSimple(renderer, local, c);
+            break;
+        case Type::Sliced:
+            DrawSliced(renderer, local, c);
+            break;
+        case Type::Filled:
+            DrawFilled(renderer, local, c);
+            break;
+    }
+}
+
+void Image::DrawSimple(Renderer& renderer, const Rect& local, const Color& c) {
+    const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
+    QuadDraw quad;
+    quad.corners = ScreenCorners(toWorld, local);
+    quad.texture = TextureFor(quad.corners);
+    if (const Sprite* s = sprite.Get()) quad.uv = s->UvRect();
+    quad.color = c;
+    if (const Material* m = ActiveMaterial()) m->ApplyTo(quad);
+    renderer.DrawQuad(quad);
+}
+
+void Image::DrawSliced(Renderer& renderer, const Rect& local, const Color& c) {
+    const Sprite* s = sprite.Get();
+    const Texture* own = s ? s->GetTexture() : nullptr;
+    if (!own || own->Width() <= 0 || own->Height() <= 0 || s->Border() == glm::vec4(0.0f)) {
+        DrawSimple(renderer, local, c);
+        return;
+    }
+    const glm::vec4 texBorder = s->Border();
+    glm::vec4 border = texBorder * (100.0f / s->PixelsPerUnit());
+    // A rectangle smaller than its borders squeezes them rather than overlapping them.
+    if (border.x + border.z > local.width && border.x + border.z > 0.0f) {
+        const float k = local.width / (border.x + border.z);
+        border.x *= k;
+        border.z *= k;
+    }
+    if (border.y + border.w > local.height && border.y + border.w > 0.0f) {
+        const float k = local.height / (border.y + border.w);
+        border.y *= k;
+        border.w *= k;
+    }
+    const Rect uv = s->UvRect();
+    const float tw = static_cast<float>(own->Width());
+    const float th = static_cast<float>(own->Height());
+    const float xs[4] = {local.XMin(), local.XMin() + border.x, local.XMax() - border.z, local.XMax()};
+    const float ys[4] = {local.YMin(), local.YMin() + border.y, local.YMax() - border.w, local.YMax()};
+    const float us[4] = {uv.XMin(), uv.XMin() + texBorder.x / tw, uv.XMax() - texBorder.z / tw, uv.XMax()};
+    const float vs[4] = {uv.YMin(), uv.YMin() + texBorder.y / th, uv.YMax() - texBorder.w / th, uv.YMax()};
+
+    const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
+    // Borders stay at their natural size, so one texture at the sprite's natural scale serves.
+    const glm::vec2 pixelScale = PixelScale();
+    const Texture* texture = CachedTexture(s->GetRect().width * pixelScale.x * 100.0f / s->PixelsPerUnit(),
+                                           s->GetRect().height * pixelScale.y * 100.0f / s->PixelsPerUnit());
+    const Material* m = ActiveMaterial();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter) continue;
+            const Rect piece = Rect::MinMax({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
+            if (piece.width <= 0.0f || piece.height <= 0.0f) continue;
+            QuadDraw quad;
+            quad.corners = ScreenCorners(toWorld, piece);
+            quad.texture = texture;
+            quad.uv = Rect::MinMax({us[col], vs[row]}, {us[col + 1], vs[row + 1]});
+            quad.color = c;
+            if (m) m->ApplyTo(quad);
+            renderer.DrawQuad(quad);
+        }
+    }
+}
+
+void Image::DrawFilled(Renderer& renderer, const Rect& local, const Color& c) {
+    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (amount <= 0.0f) return;
+    const Sprite* s = sprite.Get();
+    const Rect uv = s ? s->UvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
+
+    if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
+        const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
+        const bool fromEnd = fillOrigin == 1;
+        glm::vec2 lo{0.0f}, hi{1.0f};
+        if (fromEnd)
+            lo[axis] = 1.0f - amount;
+        else
+            hi[axis] = amount;
+        const Rect part = Rect::MinMax(local.Min() + local.Size() * lo, local.Min() + local.Size() * hi);
+        QuadDraw quad;
+        quad.corners = ScreenCorners(toWorld, part);
+        quad.texture = TextureFor(ScreenCorners(toWorld, local));
+        quad.uv = Rect::MinMax(uv.Min() + uv.Size() * lo, uv.Min() + uv.Size() * hi);
+        quad.color = c;
+        if (const Material* m = ActiveMaterial()) m->ApplyTo(quad);
+        renderer.DrawQuad(quad);
+        return;
+    }
+
+    // Radial: a fan from the centre over the part of the square swept from the origin.
+    static constexpr float kPi = 3.14159265358979f;
+    static constexpr float kStartAngles[4] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};
+    const float start = kStartAngles[std::clamp(fillOrigin, 0, 3)];
+    const float sweep = amount * 2.0f * kPi * (fillClockwise ? -1.0f : 1.0f);
+    std::vector<float> angles{start};
+    // The square's corners the sweep passes (at 45 degrees plus quarter turns) keep the fan on the
+    // rectangle's edge.
+    const float quarter = 0.5f * kPi;
+    const float end = start + sweep;
+    if (sweep > 0.0f) {
+        for (float k = std::floor((start - 0.25f * kPi) / quarter) + 1.0f;; k += 1.0f) {
+            const float a = 0.25f * kPi + k * quarter;
+            if (a >= end - 1e-5f) break;
+            if (a > start + 1e-5f) angles.push_back(a);
+        }
+    } else {
+        for (float k = std::ceil((start - 0.25f * kPi) / quarter) - 1.0f;; k -= 1.0f) {
+            const float a = 0.25f * kPi + k * quarter;
+            if (a <= end + 1e-5f) break;
+            if (a < start - 1e-5f) angles.push_back(a);
+        }
+    }
+    angles.push_back(end);
+
+    Color tint = c;
+    if (const Material* m = ActiveMaterial()) tint = Multiply(tint, m->GetMainColor());
+    auto vertexAt = [&](glm::vec2 n) {
+        RenderVertex v;
+        v.position = ToScreen(toWorld, local.x + local.width * n.x, local.y + local.height * n.y);
+        v.color = tint;
+        v.uv = uv.Min() + uv.Size() * n;
+        return v;
+    };
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back(vertexAt({0.5f, 0.5f}));
+    for (float a : angles) vertices_.push_back(vertexAt(SquareEdgePoint(a)));
+    for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+    }
+    if (indices_.empty()) return;
+    renderer.DrawTriangles(TextureFor(ScreenCorners(toWorld, local)), vertices_, indices_);
+}
+
+}  // namespace Engine

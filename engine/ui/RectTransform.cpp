@@ -1,0 +1,213 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+RectTransform& RectTransform::Of(Node& node) {
+    if (auto* rect = node.GetComponent<RectTransform>()) return *rect;
+    return *node.AddComponent<RectTransform>();
+}
+
+void RectTransform::OnCreated() { ApplyToTransform(); }
+
+RectTransform* RectTransform::ParentRectTransform() const {
+    Node* parent = GetNode().Parent();
+    if (parent != cachedParentNode_ || (parent && !cachedParentRect_)) {
+        cachedParentNode_ = parent;
+        cachedParentRect_ = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    }
+    return cachedParentRect_.Get();
+}
+
+Canvas* RectTransform::GetCanvas() const { return GetNode().GetComponentInParent<Canvas>(); }
+
+Rect RectTransform::ParentRect() const {
+    if (const RectTransform* parent = ParentRectTransform()) return parent->GetRect();
+    return {};
+}
+
+Rect RectTransform::GetRect() const {
+    if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+        const glm::vec2 size = canvas->Size();
+        return Rect::MinMax(-size * 0.5f, size * 0.5f);
+    }
+    const Rect parent = ParentRect();
+    const glm::vec2 size = parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const glm::vec2 min = -pivot_ * size;
+    return {min.x, min.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
+    return parentRect.Min() + parentRect.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+}
+
+void RectTransform::SyncFromTransform() const {
+    if (!hasWritten_) return;
+    const glm::vec3 local = GetNode().GetTransform().LocalPosition();
+    const glm::vec2 now{local.x, local.y};
+    if (now != writtenLocal_) {
+        anchoredPosition_ += now - writtenLocal_;
+        writtenLocal_ = now;
+    }
+}
+
+void RectTransform::ApplyToTransform() {
+    if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) return;
+    SyncFromTransform();
+    const glm::vec2 local = AnchorReference(ParentRect()) + anchoredPosition_;
+    Transform& transform = GetNode().GetTransform();
+    const glm::vec3 old = transform.LocalPosition();
+    transform.SetLocalPosition({local.x, local.y, old.z});
+    writtenLocal_ = local;
+    hasWritten_ = true;
+}
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+    SyncFromTransform();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 value) {
+    SyncFromTransform();
+    anchorMin_ = value;
+    ApplyToTransform();
+}
+
+void RectTransform::SetAnchorMax(glm::vec2 value) {
+    SyncFromTransform();
+    anchorMax_ = value;
+    ApplyToTransform();
+}
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    SyncFromTransform();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    ApplyToTransform();
+}
+
+void RectTransform::SetPivot(glm::vec2 value) {
+    SyncFromTransform();
+    pivot_ = value;
+    ApplyToTransform();
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 value) {
+    SyncFromTransform();
+    anchoredPosition_ = value;
+    ApplyToTransform();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 value) {
+    SyncFromTransform();
+    sizeDelta_ = value;
+    ApplyToTransform();
+}
+
+void RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 anchoredPosition,
+                        glm::vec2 sizeDelta) {
+    SyncFromTransform();
+    anchorMin_ = anchorMin;
+    anchorMax_ = anchorMax;
+    pivot_ = pivot;
+    anchoredPosition_ = anchoredPosition;
+    sizeDelta_ = sizeDelta;
+    ApplyToTransform();
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    SyncFromTransform();
+    anchorMin_ = {0.0f, 0.0f};
+    anchorMax_ = {1.0f, 1.0f};
+    // Same corners whatever the pivot: offsetMin = (left, bottom), offsetMax = (-right, -top).
+    sizeDelta_ = glm::vec2(-left - right, -bottom - top);
+    anchoredPosition_ = glm::vec2(left, bottom) * (1.0f - pivot_) + glm::vec2(-right, -top) * pivot_;
+    ApplyToTransform();
+}
+
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta_ * (1.0f - pivot_); }
+
+void RectTransform::SetOffsetMin(glm::vec2 value) {
+    const glm::vec2 offset = value - OffsetMin();
+    SyncFromTransform();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += offset * (1.0f - pivot_);
+    ApplyToTransform();
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 value) {
+    const glm::vec2 offset = value - OffsetMax();
+    SyncFromTransform();
+    sizeDelta_ += offset;
+    anchoredPosition_ += offset * pivot_;
+    ApplyToTransform();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    const float parentSize = ParentRect().Size()[i];
+    glm::vec2 delta = sizeDelta_;
+    delta[i] = size - parentSize * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+    SyncFromTransform();
+    const float anchor = fromEnd ? 1.0f : 0.0f;
+    anchorMin_[axis] = anchor;
+    anchorMax_[axis] = anchor;
+    sizeDelta_[axis] = size;
+    anchoredPosition_[axis] = fromEnd ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    ApplyToTransform();
+}
+
+std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = GetRect();
+    return {glm::vec3(r.XMin(), r.YMin(), 0), glm::vec3(r.XMin(), r.YMax(), 0), glm::vec3(r.XMax(), r.YMax(), 0),
+            glm::vec3(r.XMax(), r.YMin(), 0)};
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    SyncFromTransform();
+    auto corners = GetLocalCorners();
+    const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
+    for (auto& c : corners) c = glm::vec3(toWorld * glm::vec4(c, 1.0f));
+    return corners;
+}
+
+bool RectTransform::ScreenPointToWorldPoint(glm::vec2 screenPoint, glm::vec3& worldPoint) const {
+    // Overlay canvases look straight down the z axis and their world is the screen: intersect that
+    // line with the element's plane.
+    const glm::vec2 onCanvas = screenPoint;
+    const Transform& transform = GetNode().GetTransform();
+    const glm::vec3 origin = transform.Position();
+    const glm::vec3 normal = transform.Rotation() * glm::vec3(0, 0, 1);
+    if (std::abs(normal.z) < 1e-6f) return false;
+    const float z = origin.z - (normal.x * (onCanvas.x - origin.x) + normal.y * (onCanvas.y - origin.y)) / normal.z;
+    worldPoint = {onCanvas.x, onCanvas.y, z};
+    return true;
+}
+
+bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint, glm::vec2& localPoint) const {
+    glm::vec3 world;
+    if (!ScreenPointToWorldPoint(screenPoint, world)) return false;
+    SyncFromTransform();
+    const glm::vec3 local = GetNode().GetTransform().InverseTransformPoint(world);
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return false;
+    localPoint = {local.x, local.y};
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
+    glm::vec2 local;
+    return ScreenPointToLocalPoint(screenPoint, local) && GetRect().Contains(local);
+}
+
+}  // namespace Engine

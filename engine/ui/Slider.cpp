@@ -1,0 +1,119 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+int Slider::Axis() const { return (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1; }
+bool Slider::Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+
+float Slider::ClampValue(float value) const {
+    const float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
+    float v = std::clamp(value, lo, hi);
+    if (wholeNumbers_) v = std::round(v);
+    return v;
+}
+
+float Slider::Value() const { return ClampValue(value_); }
+
+void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+
+void Slider::Set(float value, bool notify) {
+    if (!std::isfinite(value)) return;
+    const float v = ClampValue(value);
+    const bool changed = v != value_;
+    value_ = v;
+    UpdateVisuals();
+    if (changed && notify) onValueChanged.Raise(v);
+}
+
+void Slider::SetMinValue(float value) {
+    minValue_ = value;
+    Set(value_, true);
+}
+void Slider::SetMaxValue(float value) {
+    maxValue_ = value;
+    Set(value_, true);
+}
+void Slider::SetWholeNumbers(bool value) {
+    wholeNumbers_ = value;
+    Set(value_, true);
+}
+
+float Slider::NormalizedValue() const {
+    if (minValue_ == maxValue_) return 0.0f;
+    return std::clamp((Value() - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
+}
+
+void Slider::SetNormalizedValue(float value) { SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(value, 0.0f, 1.0f)); }
+
+void Slider::OnEnabled() {
+    Selectable::OnEnabled();
+    UpdateVisuals();
+}
+
+void Slider::UpdateVisuals() {
+    const int axis = Axis();
+    const float n = NormalizedValue();
+    if (RectTransform* fill = fillRect.Get()) {
+        Image* image = fill->GetComponent<Image>();
+        if (image && image->type == Image::Type::Filled) {
+            image->SetFillAmount(n);
+        } else {
+            glm::vec2 lo{0.0f}, hi{1.0f};
+            if (Reversed())
+                lo[axis] = 1.0f - n;
+            else
+                hi[axis] = n;
+            fill->SetAnchors(lo, hi);
+        }
+    }
+    if (RectTransform* handle = handleRect.Get()) {
+        glm::vec2 lo{0.0f}, hi{1.0f};
+        lo[axis] = hi[axis] = Reversed() ? 1.0f - n : n;
+        handle->SetAnchors(lo, hi);
+    }
+}
+
+void Slider::UpdateDrag(const PointerEventData& eventData) {
+    // The area the handle moves in (its parent), else the fill's parent, else the slider itself.
+    RectTransform* area = nullptr;
+    if (RectTransform* h = handleRect.Get()) area = h->ParentRectTransform();
+    if (!area)
+        if (RectTransform* f = fillRect.Get()) area = f->ParentRectTransform();
+    if (!area) area = &RectTransform::Of(GetNode());
+    glm::vec2 local;
+    if (!area->ScreenPointToLocalPoint(eventData.position, local)) return;
+    const Rect r = area->GetRect();
+    const int axis = Axis();
+    const float length = r.Size()[axis];
+    if (length <= 0.0f) return;
+    float n = std::clamp((local[axis] - grabOffset_[axis] - r.Min()[axis]) / length, 0.0f, 1.0f);
+    if (Reversed()) n = 1.0f - n;
+    SetNormalizedValue(n);
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    Selectable::OnPointerDown(eventData);
+    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    grabOffset_ = {0.0f, 0.0f};
+    if (RectTransform* handle = handleRect.Get(); handle && handle->ContainsScreenPoint(eventData.position)) {
+        glm::vec2 local;
+        if (handle->ScreenPointToLocalPoint(eventData.position, local)) grabOffset_ = local - handle->GetRect().Center();
+        return;
+    }
+    UpdateDrag(eventData);
+}
+
+void Slider::OnDrag(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
+    UpdateDrag(eventData);
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+class Image;
+class RectTransform;
+
+// A value between minValue and maxValue, shown by a fill and a handle and set by pressing or
+// dragging along the slider. The fill rect's anchors follow the value (or its fill amount, when it
+// carries a Filled image); the handle's anchors sit at the value.
+class Slider : public Selectable, public IDragHandler {
+public:
+    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+    Event<float> onValueChanged;
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
+    Direction direction = Direction::LeftToRight;
+
+    float MinValue() const { return minValue_; }
+    float MaxValue() const { return maxValue_; }
+    bool WholeNumbers() const { return wholeNumbers_; }
+    void SetMinValue(float value);
+    void SetMaxValue(float value);
+    void SetWholeNumbers(bool value);
+
+    float Value() const;
+    // Clamped (and rounded with wholeNumbers); raises onValueChanged when it changes.
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    // 0..1 between min and max.
+    float NormalizedValue() const;
+    void SetNormalizedValue(float value);
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEnabled() override;
+
+private:
+    void Set(float value, bool notify);
+    float ClampValue(float value) const;
+    void UpdateVisuals();
+    void UpdateDrag(const PointerEventData& eventData);
+    int Axis() const;
+    bool Reversed() const;
+
+    float minValue_ = 0.0f;
+    float maxValue_ = 1.0f;
+    bool wholeNumbers_ = false;
+    float value_ = 0.0f;
+    // Where on the handle it was grabbed, so it does not jump to the finger.
+    glm::vec2 grabOffset_{0.0f};
+};
+
+}  // namespace Engine

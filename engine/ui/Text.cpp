@@ -1,0 +1,69 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+TextSettings Text::SettingsAt(float unitsToPixels) const {
+    auto scaled = [&](int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * unitsToPixels))); };
+    TextSettings s;
+    s.font = font;
+    s.style = fontStyle;
+    s.fontSize = scaled(fontSize);
+    s.autoSize = bestFit;
+    s.minSize = scaled(minSize);
+    s.maxSize = std::max(s.minSize, scaled(maxSize));
+    s.alignment = alignment;
+    s.wrap = wrap;
+    s.richText = richText;
+    s.lineSpacing = lineSpacing;
+    return s;
+}
+
+float Text::PreferredWidth() {
+    TextSettings s = SettingsAt(1.0f);
+    s.wrap = false;
+    s.autoSize = false;
+    unwrapped_.Set(text, s, {0.0f, 0.0f});
+    return unwrapped_.PreferredSize().x;
+}
+
+float Text::PreferredHeight() {
+    TextSettings s = SettingsAt(1.0f);
+    s.autoSize = false;
+    measured_.Set(text, s, GetRectTransform().GetRect().Size());
+    return measured_.PreferredSize().y;
+}
+
+int Text::ResolvedFontSize() {
+    if (!bestFit) return fontSize;
+    measured_.Set(text, SettingsAt(1.0f), GetRectTransform().GetRect().Size());
+    return measured_.ResolvedFontSize();
+}
+
+void Text::Draw(Renderer& renderer, const Canvas::WalkState& state) {
+    if (text.empty()) return;
+    const Color c = DrawColor(state);
+    if (c.a <= 0.0f) return;
+    const RectTransform& rt = GetRectTransform();
+    const Rect local = rt.GetRect();
+    if (local.width <= 0.0f || local.height <= 0.0f) return;
+    const glm::vec2 pixelScale = PixelScale();
+    const glm::vec2 boxPixels = local.Size() * pixelScale;
+    drawn_.Set(text, SettingsAt(pixelScale.y), boxPixels);
+
+    const auto world = rt.GetWorldCorners();
+    const std::array<glm::vec2, 4> corners{glm::vec2(world[0]), glm::vec2(world[1]), glm::vec2(world[2]), glm::vec2(world[3])};
+    const bool axisAligned = std::abs(corners[0].x - corners[1].x) < 0.01f && std::abs(corners[0].y - corners[3].y) < 0.01f &&
+                             corners[2].x > corners[0].x && corners[2].y > corners[0].y;
+    if (axisAligned)
+        drawn_.Draw(renderer, Rect::MinMax(corners[0], corners[2]), c);
+    else
+        drawn_.Draw(renderer, corners, c);
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextBlock.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace Engine {
+
+// A UI label. Sizes are canvas units; the label is set at the pixel size the canvas scale gives,
+// so it stays sharp at any window size. Layout and picture are cached and redone only when the
+// text, a setting or the rectangle's pixel size changes.
+class Text : public Graphic, public ILayoutElement {
+public:
+    std::string text;
+    std::string font = "DejaVuSans";
+    FontStyle fontStyle = FontStyle::Normal;
+    int fontSize = 36;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    // Breaks lines to the rectangle's width; otherwise lines run on past it.
+    bool wrap = true;
+    // Picks the largest size between minSize and maxSize at which the text fits the rectangle.
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
+    // <color=...>...</color> tags colour parts of the text.
+    bool richText = true;
+    float lineSpacing = 1.0f;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+
+    // Canvas units the text wants: its widest line unwrapped, and its height wrapped to the
+    // rectangle's current width (when wrapping).
+    float PreferredWidth() override;
+    float PreferredHeight() override;
+    // The size in use after best fit, in canvas units.
+    int ResolvedFontSize();
+
+    void Draw(Renderer& renderer, const Canvas::WalkState& state) override;
+
+private:
+    TextSettings SettingsAt(float unitsToPixels) const;
+
+    TextBlock drawn_;
+    // Layout in canvas units, for the preferred sizes.
+    TextBlock measured_;
+    TextBlock unwrapped_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/data/Fields.h"
+#include "engine/render/Material.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Sprite;
+using Engine::Texture;
+using RenderTesting::Asset;
+using RenderTesting::NearColour;
+
+class Pictures : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Sprite::UnloadAll();
+        Texture::UnloadAll();
+    }
+};
+
+TEST_F(Pictures, AnSvgIsRasterisedAtEachSizeAskedAndCachedPerSize) {
+    const auto loadsBefore = Texture::LoadCount();
+    Texture* own = Texture::Load(Asset("halves.svg"));
+    Texture* big = Texture::Load(Asset("halves.svg"), 80, 40);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(own->Size(), glm::ivec2(20, 10));
+    EXPECT_EQ(big->Size(), glm::ivec2(80, 40));
+    // Red left half, green right half at both sizes.
+    EXPECT_TRUE(NearColour(own->GetPixel(4, 5), Color::Red()));
+    EXPECT_TRUE(NearColour(own->GetPixel(15, 5), Color::Green()));
+    EXPECT_TRUE(NearColour(big->GetPixel(10, 30), Color::Red()));
+    EXPECT_TRUE(NearColour(big->GetPixel(70, 10), Color::Green()));
+    EXPECT_EQ(Texture::LoadCount(), loadsBefore + 2);
+    EXPECT_EQ(Texture::Load(Asset("halves.svg"), 80, 40), big);
+    EXPECT_EQ(Texture::LoadCount(), loadsBefore + 2);
+}
+
+TEST_F(Pictures, ASpriteHandsOutSharperTexturesForBiggerSizesInSteps) {
+    Sprite* sprite = Sprite::Load(Asset("dot.svg"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(Sprite::Load(Asset("dot.svg")), sprite);
+    EXPECT_EQ(sprite->GetTexture()->Size(), glm::ivec2(16, 16));
+    EXPECT_EQ(sprite->TextureForSize(16, 16), sprite->GetTexture());
+    EXPECT_EQ(sprite->TextureForSize(40, 40)->Size(), glm::ivec2(64, 64));
+    EXPECT_EQ(sprite->TextureForSize(50, 60), sprite->TextureForSize(64, 64));
+    EXPECT_EQ(sprite->TextureForSize(5, 5)->Size(), glm::ivec2(8, 8));
+    EXPECT_TRUE(NearColour(sprite->TextureForSize(40, 40)->GetPixel(32, 32), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(sprite->WorldSize(), glm::vec2(0.16f, 0.16f));
+}
+
+TEST_F(Pictures, MissingAndBrokenPicturesAreReportedAndGiveNothing) {
+    RenderTesting::ReportCapture reports;
+    EXPECT_EQ(Texture::Load("Art/NoSuchPicture"), nullptr);
+    EXPECT_TRUE(reports.Contains("Art/NoSuchPicture"));
+    EXPECT_EQ(Sprite::Load(Asset("broken.svg")), nullptr);
+    EXPECT_TRUE(reports.Contains("broken.svg"));
+}
+
+TEST_F(Pictures, SpriteAndMaterialDataAssetsReadTheirFields) {
+    Sprite sprite;
+    const auto spriteErrors = Engine::Fields::Overwrite(
+        sprite, std::string(R"({"picture": ")") + Asset("halves.svg") +
+                    R"(", "rect": {"x": 10, "y": 0, "z": 10, "w": 10}, "pivot": {"x": 0, "y": 0}, "pixelsPerUnit": 10})");
+    EXPECT_TRUE(spriteErrors.empty());
+    sprite.OnAfterRead();
+    ASSERT_NE(sprite.GetTexture(), nullptr);
+    EXPECT_EQ(sprite.UvRect(), (Engine::Rect{0.5f, 0.0f, 0.5f, 1.0f}));
+    EXPECT_EQ(sprite.WorldSize(), glm::vec2(1.0f, 1.0f));
+
+    Engine::Material material;
+    const auto materialErrors = Engine::Fields::Overwrite(material, std::string(R"({"floats": [{"name": "_GrayFactor", "value": 0.25}],
+        "colors": [{"name": "_Color", "value": {"r": 1, "g": 0, "b": 0, "a": 1}}], "blend": 1})"));
+    EXPECT_TRUE(materialErrors.empty());
+    material.OnAfterRead();
+    EXPECT_FLOAT_EQ(material.GreyscaleAmount(), 0.25f);
+    EXPECT_EQ(material.GetMainColor(), Color::Red());
+    EXPECT_EQ(material.blend, Engine::BlendMode::Additive);
+    // Written and read back, the properties survive.
+    Engine::Material copy;
+    EXPECT_TRUE(Engine::Fields::Overwrite(copy, Engine::Fields::ToJson(material)).empty());
+    EXPECT_FLOAT_EQ(copy.GetFloat("_GrayFactor"), 0.25f);
+}
+
+TEST_F(Pictures, AMaterialCloneIsIndependent) {
+    Engine::Material original;
+    original.SetFloat("_TimeDamper", 4.5f);
+    auto copy = original.Clone();
+    copy->SetFloat("_TimeDamper", 6.0f);
+    copy->SetTextureScale("_MainTex", {2.0f, 3.0f});
+    EXPECT_FLOAT_EQ(original.GetFloat("_TimeDamper"), 4.5f);
+    EXPECT_EQ(original.GetTextureScale("_MainTex"), glm::vec2(1.0f, 1.0f));
+    EXPECT_EQ(copy->GetTextureScale("_MainTex"), glm::vec2(2.0f, 3.0f));
+    EXPECT_FALSE(original.HasProperty("_MainTex_ST"));
+}
+
+}  // namespace

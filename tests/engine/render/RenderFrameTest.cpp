@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using Engine::Color;
+using RenderTesting::NearColour;
+
+class Frame : public RenderTesting::SoftwareFrame {};
+
+TEST_F(Frame, ASpriteShowsItsColourWhereItIsAndTheBackgroundElsewhere) {
+    MakeSprite("Square", {1.0f, 0.5f, 0.0f, 1.0f}, 2.0f, {0, 0, 0});
+    const Engine::PixelImage image = DrawnFrame();
+    ASSERT_EQ(image.Width(), kWidth);
+    EXPECT_TRUE(NearColour(image.GetPixel(50, 50), {1.0f, 0.5f, 0.0f, 1.0f}));
+    // Two units wide at ten pixels a unit: pixels 40..59.
+    EXPECT_TRUE(NearColour(image.GetPixel(41, 58), {1.0f, 0.5f, 0.0f, 1.0f}));
+    EXPECT_TRUE(NearColour(image.GetPixel(38, 50), Color::Black()));
+    EXPECT_TRUE(NearColour(image.GetPixel(50, 62), Color::Black()));
+}
+
+TEST_F(Frame, APositionUpAndRightIsDrawnUpAndRight) {
+    // Screen y runs up, like world y: a sprite above the centre appears in the upper half.
+    MakeSprite("High", Color::Red(), 1.0f, {2.0f, 3.0f, 0.0f});
+    const Engine::PixelImage image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(70, 80), Color::Red()));
+    EXPECT_TRUE(NearColour(image.GetPixel(70, 20), Color::Black()));
+}
+
+struct TintCase {
+    const char* name;
+    Color texture;
+    Color tint;
+    float greyscale;
+    Color expected;
+};
+void PrintTo(const TintCase& c, std::ostream* out) { *out << c.name; }
+
+class TintAndGrey : public RenderTesting::SoftwareFrame, public ::testing::WithParamInterface<TintCase> {};
+
+TEST_P(TintAndGrey, TheMaterialAndColourChangeThePixels) {
+    const auto& c = GetParam();
+    auto* sprite = MakeSprite("Cell", c.texture, 4.0f, {0, 0, 0});
+    sprite->color = c.tint;
+    sprite->GetMaterial()->SetFloat("_GrayscaleAmount", c.greyscale);
+    EXPECT_TRUE(NearColour(DrawnFrame().GetPixel(50, 50), c.expected));
+}
+
+// Grey of pure red is 0.299 of full (76 of 255).
+INSTANTIATE_TEST_SUITE_P(Cases, TintAndGrey,
+                         ::testing::Values(TintCase{"white_tinted_green", Color::White(), Color::Green(), 0.0f, Color::Green()},
+                                           TintCase{"half_alpha_over_black", Color::White(), {1, 1, 1, 0.5f}, 0.0f, {0.5f, 0.5f, 0.5f, 1}},
+                                           TintCase{"red_fully_grey", Color::Red(), Color::White(), 1.0f, {76 / 255.0f, 76 / 255.0f, 76 / 255.0f, 1}},
+                                           TintCase{"red_half_grey", Color::Red(), Color::White(), 0.5f,
+                                                    {(255 + 76) / 510.0f, 38 / 255.0f, 38 / 255.0f, 1}},
+                                           TintCase{"grey_above_one_is_one", Color::Red(), Color::White(), 3.0f,
+                                                    {76 / 255.0f, 76 / 255.0f, 76 / 255.0f, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Frame, SharedMaterialTintsEveryUserAndTheOwnCopyOnlyOne) {
+    auto* left = MakeSprite("Left", Color::White(), 2.0f, {-2.5f, 0, 0});
+    auto* right = MakeSprite("Right", Color::White(), 2.0f, {2.5f, 0, 0});
+    Engine::Material shared;
+    shared.SetMainColor(Color::Blue());
+    left->SetSharedMaterial(&shared);
+    right->SetSharedMaterial(&shared);
+    right->GetMaterial()->SetMainColor(Color::Red());
+    const Engine::PixelImage image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(25, 50), Color::Blue()));
+    EXPECT_TRUE(NearColour(image.GetPixel(75, 50), Color::Red()));
+    EXPECT_EQ(shared.GetMainColor(), Color::Blue());
+}
+
+struct SortCase {
+    const char* name;
+    int redOrder;
+    float redZ;
+    int blueOrder;
+    float blueZ;
+    Color top;
+};
+void PrintTo(const SortCase& c, std::ostream* out) { *out << c.name; }
+
+class Sorting : public RenderTesting::SoftwareFrame, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(Sorting, HigherOrdersDrawOnTopThenNearerOnes) {
+    const auto& c = GetParam();
+    MakeSprite("Red", Color::Red(), 2.0f, {0, 0, c.redZ})->sortingOrder = c.redOrder;
+    MakeSprite("Blue", Color::Blue(), 2.0f, {0, 0, c.blueZ})->sortingOrder = c.blueOrder;
+    EXPECT_TRUE(NearColour(DrawnFrame().GetPixel(50, 50), c.top));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sorting,
+                         ::testing::Values(SortCase{"order_beats_nearness", 1, 5.0f, 0, -5.0f, Color::Red()},
+                                           SortCase{"same_order_nearer_on_top", 0, 5.0f, 0, -5.0f, Color::Blue()},
+                                           SortCase{"same_order_other_way", 0, -5.0f, 0, 5.0f, Color::Red()},
+                                           SortCase{"negative_orders", -3, -5.0f, -2, 5.0f, Color::Blue()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Frame, TheCullingMaskHidesLayersAndBehindTheCameraIsNotDrawn) {
+    auto* hidden = MakeSprite("Hidden", Color::Red(), 2.0f, {-2.5f, 0, 0});
+    hidden->GetNode().layer = 5;
+    camera->cullingMask = ~(1u << 5);
+    MakeSprite("Behind", Color::Green(), 2.0f, {2.5f, 0, -20.0f});
+    const Engine::PixelImage image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(25, 50), Color::Black()));
+    EXPECT_TRUE(NearColour(image.GetPixel(75, 50), Color::Black()));
+}
+
+TEST_F(Frame, ACameraDrawsIntoARenderTextureThatAnotherShows) {
+    Engine::RenderTexture target(20, 20, "Portrait");
+    auto* portraitCamera = MakeCamera("Portrait Camera", 1.0f);
+    portraitCamera->targetTexture = &target;
+    portraitCamera->backgroundColor = Color::Green();
+    portraitCamera->cullingMask = 1u << 7;
+    portraitCamera->depth = 10.0f;  // targets draw first whatever their depth
+    camera->cullingMask = ~(1u << 7);
+    Engine::Sprite* shown = Engine::Sprite::Create(&target, {}, {0.5f, 0.5f}, 10.0f);
+    auto* screen = tw.World().CreateNode("Screen")->AddComponent<Engine::SpriteRenderer>();
+    screen->sprite = shown;
+    EXPECT_TRUE(NearColour(DrawnFrame().GetPixel(50, 50), Color::Green()));
+}
+
+TEST_F(Frame, MainTextureOffsetScrollsAndWrapsThePicture) {
+    Engine::PixelImage halves(4, 4, Color::Red());
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) halves.SetPixel(x, y, Color::Blue());
+    Engine::Texture texture(halves, "Halves");
+    Engine::Sprite* sprite = Engine::Sprite::Create(&texture, {}, {0.5f, 0.5f}, 0.5f);  // 8 units wide
+    auto* r = tw.World().CreateNode("Scroll")->AddComponent<Engine::SpriteRenderer>();
+    r->sprite = sprite;
+    const Engine::PixelImage before = DrawnFrame();
+    EXPECT_TRUE(NearColour(before.GetPixel(30, 50), Color::Red()));
+    EXPECT_TRUE(NearColour(before.GetPixel(70, 50), Color::Blue()));
+    r->GetMaterial()->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+    const Engine::PixelImage after = DrawnFrame();
+    EXPECT_TRUE(NearColour(after.GetPixel(30, 50), Color::Blue()));
+    EXPECT_TRUE(NearColour(after.GetPixel(70, 50), Color::Red()));
+    EXPECT_EQ(r->GetMaterial()->GetVector("_MainTex_ST"), glm::vec4(1, 1, 0.5f, 0));
+}
+
+TEST_F(Frame, FlippingMirrorsThePicture) {
+    Engine::PixelImage halves(4, 4, Color::Red());
+    for (int y = 0; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) halves.SetPixel(x, y, Color::Blue());
+    Engine::Texture texture(halves, "Halves");
+    auto* r = tw.World().CreateNode("Flip")->AddComponent<Engine::SpriteRenderer>();
+    r->sprite = Engine::Sprite::Create(&texture, {}, {0.5f, 0.5f}, 0.5f);
+    r->flipX = true;
+    const Engine::PixelImage image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(30, 50), Color::Blue()));
+    EXPECT_TRUE(NearColour(image.GetPixel(70, 50), Color::Red()));
+}
+
+TEST_F(Frame, ALineIsDrawnBetweenItsPointsInItsColour) {
+    auto* line = tw.World().CreateNode("Line")->AddComponent<Engine::LineRenderer>();
+    line->SetPositionCount(2);
+    line->SetPosition(0, {-4.0f, -4.0f, 0.0f});
+    line->SetPosition(1, {4.0f, 4.0f, 0.0f});
+    line->startWidth = line->endWidth = 0.6f;
+    line->startColor = line->endColor = Color::Green();
+    const Engine::PixelImage image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(50, 50), Color::Green()));
+    EXPECT_TRUE(NearColour(image.GetPixel(25, 25), Color::Green()));
+    EXPECT_TRUE(NearColour(image.GetPixel(25, 75), Color::Black()));
+}
+
+TEST_F(Frame, OverlaysDrawOverTheWorldInTheirOrderWhileSubscribed) {
+    MakeSprite("Square", Color::White(), 10.0f, {0, 0, 0});
+    auto& render = Engine::RenderSystem::Of(tw.World());
+    auto red = render.AddOverlay(5, [](Engine::Renderer& r) { r.FillRect({0, 0, 50, 50}, Color::Red()); });
+    auto blue = render.AddOverlay(1, [](Engine::Renderer& r) { r.FillRect({0, 0, 100, 100}, Color::Blue()); });
+    Engine::PixelImage image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(10, 10), Color::Red()));
+    EXPECT_TRUE(NearColour(image.GetPixel(90, 90), Color::Blue()));
+    red.Reset();
+    image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(10, 10), Color::Blue()));
+}
+
+TEST_F(Frame, ClipRectsNestAndLimitDrawing) {
+    auto& render = Engine::RenderSystem::Of(tw.World());
+    auto overlay = render.AddOverlay(0, [](Engine::Renderer& r) {
+        r.PushClipRect({10, 10, 50, 50});
+        r.PushClipRect({40, 40, 50, 50});
+        r.FillRect({0, 0, 100, 100}, Color::Red());
+        r.PopClipRect();
+        r.PopClipRect();
+    });
+    const Engine::PixelImage image = DrawnFrame();
+    EXPECT_TRUE(NearColour(image.GetPixel(50, 50), Color::Red()));
+    EXPECT_TRUE(NearColour(image.GetPixel(20, 20), Color::Black()));
+    EXPECT_TRUE(NearColour(image.GetPixel(70, 70), Color::Black()));
+}
+
+TEST_F(Frame, AScreenshotIsAPngOfTheFrame) {
+    MakeSprite("Square", Color::Red(), 2.0f, {0, 0, 0});
+    tw.Step();
+    const std::string file = tw.DataDir() + "/shot.png";
+    ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(file));
+    const Engine::PixelImage read = Engine::PixelImage::Load(file);
+    ASSERT_EQ(read.Width(), kWidth);
+    ASSERT_EQ(read.Height(), kHeight);
+    EXPECT_TRUE(NearColour(read.GetPixel(50, 50), Color::Red()));
+    EXPECT_TRUE(NearColour(read.GetPixel(5, 5), Color::Black()));
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+}
+
+TEST(Screenshot, WithoutPixelsOrAFolderItFailsWithAReason) {
+    Testing::TestWorld tw;
+    RenderTesting::ReportCapture reports;
+    auto& render = Engine::RenderSystem::Of(tw.World());
+    tw.Step();
+    EXPECT_FALSE(render.SaveScreenshot(tw.DataDir() + "/null.png"));
+    EXPECT_TRUE(reports.Contains("no pixels"));
+    ASSERT_TRUE(render.UseSoftwareRenderer(8, 8));
+    EXPECT_FALSE(render.SaveScreenshot(tw.DataDir() + "/no/such/folder/shot.png"));
+    EXPECT_TRUE(reports.Contains("Could not write"));
+}
+
+}  // namespace

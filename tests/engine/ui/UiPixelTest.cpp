@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using namespace Engine;
+using UiTesting::UiTest;
+
+void ExpectColour(const PixelImage& frame, int x, int y, Color expected, const char* what) {
+    const Color c = frame.GetPixel(x, y);
+    constexpr float kTolerance = 0.02f;
+    EXPECT_NEAR(c.r, expected.r, kTolerance) << what << " at " << x << "," << y;
+    EXPECT_NEAR(c.g, expected.g, kTolerance) << what << " at " << x << "," << y;
+    EXPECT_NEAR(c.b, expected.b, kTolerance) << what << " at " << x << "," << y;
+}
+
+// One headless frame of a small canvas, drawn in software on a 540 x 960 screen (scale 0.5), read
+// back at the pixels where each element must show.
+TEST_F(UiTest, SoftwareFrameShowsImagesFillsTextAndGroupAlpha) {
+    if (!RenderSystem::Of(World()).UseSoftwareRenderer(540, 960)) GTEST_SKIP() << "no software renderer";
+    auto* canvas = MakeCanvas();
+    Node& root = canvas->GetNode();
+    auto& back = MakeRect(root, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    back.GetNode().AddComponent<Image>()->color = Color::Blue();
+
+    MakeImage(root, "Red", {0, 600}, {200, 200}, Color::Red());
+    auto& faded = MakeBox(root, "Faded", {-300, 600}, {200, 200});
+    faded.GetNode().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    MakeImage(faded.GetNode(), "HalfRed", {0, 0}, {200, 200}, Color::Red());
+
+    auto* bar = MakeImage(root, "Bar", {0, 300}, {800, 100}, Color::Green());
+    bar->type = Image::Type::Filled;
+    bar->fillAmount = 0.5f;
+
+    auto* dial = MakeImage(root, "Dial", {0, 0}, {400, 400}, Color{1, 1, 0, 1});
+    dial->type = Image::Type::Filled;
+    dial->fillMethod = Image::FillMethod::Radial360;
+    dial->fillOrigin = 2;
+    dial->fillAmount = 0.25f;
+
+    // A 30 x 30 picture: a white 10-pixel frame round black, shown 10 pixels per unit.
+    PixelImage pixels(30, 30, Color::White());
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) pixels.SetPixel(x, y, Color::Black());
+    Texture texture(pixels, "Frame");
+    Sprite* frameSprite = Sprite::Create(&texture, {}, {0.5f, 0.5f}, 10.0f);
+    frameSprite->SetBorder({10, 10, 10, 10});
+    auto* panel = MakeImage(root, "Panel", {0, -400}, {600, 300});
+    panel->sprite = frameSprite;
+    panel->type = Image::Type::Sliced;
+
+    auto* label = MakeImage(root, "Label", {0, -750}, {800, 200}, Color::White());
+    auto& textRect = MakeRect(label->GetNode(), "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* text = textRect.GetNode().AddComponent<Text>();
+    text->text = "HH";
+    text->fontSize = 120;
+    text->alignment = TextAlignment::MiddleCenter;
+    text->color = Color::Black();
+
+    Step();
+    PixelImage frame;
+    ASSERT_TRUE(RenderSystem::Of(World()).GetRenderer().ReadPixels(frame));
+    ASSERT_EQ(frame.Width(), 540);
+
+    ExpectColour(frame, 270, 780, Color::Red(), "image");
+    ExpectColour(frame, 10, 10, Color::Blue(), "background");
+    ExpectColour(frame, 120, 780, {0.5f, 0, 0.5f, 1}, "half-alpha group");
+    ExpectColour(frame, 170, 630, Color::Green(), "filled half of the bar");
+    ExpectColour(frame, 370, 630, Color::Blue(), "empty half of the bar");
+    ExpectColour(frame, 320, 530, {1, 1, 0, 1}, "radial quarter from the top, clockwise");
+    ExpectColour(frame, 220, 530, Color::Blue(), "radial beyond its sweep");
+    ExpectColour(frame, 320, 430, Color::Blue(), "radial beyond its sweep");
+    // Sliced: the frame keeps its 50-pixel border (10 texture pixels at 10 per unit, scale 0.5).
+    ExpectColour(frame, 130, 280, Color::White(), "sliced left border");
+    ExpectColour(frame, 270, 345, Color::White(), "sliced top border");
+    ExpectColour(frame, 270, 280, Color::Black(), "sliced centre");
+    ExpectColour(frame, 185, 280, Color::Black(), "sliced centre stretched to its border");
+
+    // The text: dark glyph pixels inside the label, none in its empty corner.
+    int dark = 0;
+    for (int y = 55; y < 155; ++y)
+        for (int x = 70; x < 470; ++x) {
+            const Color c = frame.GetPixel(x, y);
+            if (c.r + c.g + c.b < 0.9f) ++dark;
+        }
+    EXPECT_GT(dark, 200);
+    ExpectColour(frame, 80, 145, Color::White(), "label corner");
+}
+
+}  // namespace
