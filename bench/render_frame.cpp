@@ -92,7 +92,9 @@ void RunFrames(benchmark::State& state, bool changeTexts) {
         ++scene.frame;
         scene.tw.Step();
     }
-    state.counters["quads"] = static_cast<double>(Engine::RenderSystem::Of(scene.tw.World()).GetRenderer().LastFrameStats().quads);
+    const auto& stats = Engine::RenderSystem::Of(scene.tw.World()).GetRenderer().LastFrameStats();
+    state.counters["quads"] = static_cast<double>(stats.quads);
+    state.counters["uploads"] = static_cast<double>(stats.textureUploads);
 }
 
 void BM_RenderFrame_TextsUnchanged(benchmark::State& state) { RunFrames(state, false); }

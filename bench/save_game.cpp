@@ -74,45 +74,55 @@ public:
 ENGINE_REGISTER_ASSET(BenchDish);
 
 struct Game {
-    std::unique_ptr<Testing::TestWorld> world;
-    std::string assetRoot;
+    Game() = default;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() {
+        world.reset();
+        if (!assetRoot.empty()) fs::remove_all(assetRoot);
+    }
+
+    std::unique_ptr<Testing::TestWorld> world{};
+    std::string assetRoot{};
     SaveLoadManager* manager = nullptr;
     // Each saved file's bytes, for the plain-write baseline.
-    std::vector<std::string> fileBytes;
+    std::vector<std::string> fileBytes{};
 };
 
-Game& TheGame() {
-    static Game game = [] {
-        Game g;
-        Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
-        g.world = std::make_unique<Testing::TestWorld>();
-        std::string pattern = (fs::temp_directory_path() / "bench-save-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        g.assetRoot = pattern;
-        fs::copy(Engine::Application::DataPath() + "/Util", g.assetRoot + "/Util", fs::copy_options::recursive);
-        fs::create_directories(g.assetRoot + "/Gen");
-        for (int i = 0; i < kVariables; ++i)
-            std::ofstream(g.assetRoot + "/Gen/VAR_BENCH_" + std::to_string(i) + ".json")
-                << R"({"type":"FloatVariable","needSaving":true,"hasDefaultValue":true,"DefaultValue":)" << i << "}";
-        for (int i = 0; i < kDishes; ++i)
-            std::ofstream(g.assetRoot + "/Gen/Dish_" + std::to_string(i) + ".json") << R"({"type":"BenchDish"})";
-        g.world->UseAssetRoot(g.assetRoot);
-        g.manager = Engine::Assets::Load<SaveLoadManager>("data/Util/SaveLoading/SaveManager");
-        g.manager->OnStart();
-        int i = 0;
-        for (Engine::DataAsset* asset : Engine::Assets::LoadAllUnder("Gen")) {
-            if (auto* v = dynamic_cast<Qev::Variables::FloatVariable*>(asset)) v->Value(1.0f / static_cast<float>(++i));
-            if (auto* d = dynamic_cast<BenchDish*>(asset)) {
-                d->counts.Add("Stem", i);
-                d->counts.Add("Blood", 2 * i);
-            }
+void SetUp(Game& g) {
+    Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
+    g.world = std::make_unique<Testing::TestWorld>();
+    std::string pattern = (fs::temp_directory_path() / "bench-save-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    g.assetRoot = pattern;
+    fs::copy(Engine::Application::DataPath() + "/Util", g.assetRoot + "/Util", fs::copy_options::recursive);
+    fs::create_directories(g.assetRoot + "/Gen");
+    for (int i = 0; i < kVariables; ++i)
+        std::ofstream(g.assetRoot + "/Gen/VAR_BENCH_" + std::to_string(i) + ".json")
+            << R"({"type":"FloatVariable","needSaving":true,"hasDefaultValue":true,"DefaultValue":)" << i << "}";
+    for (int i = 0; i < kDishes; ++i)
+        std::ofstream(g.assetRoot + "/Gen/Dish_" + std::to_string(i) + ".json") << R"({"type":"BenchDish"})";
+    g.world->UseAssetRoot(g.assetRoot);
+    g.manager = Engine::Assets::Load<SaveLoadManager>("data/Util/SaveLoading/SaveManager");
+    g.manager->OnStart();
+    int i = 0;
+    for (Engine::DataAsset* asset : Engine::Assets::LoadAllUnder("Gen")) {
+        if (auto* v = dynamic_cast<Qev::Variables::FloatVariable*>(asset)) v->Value(1.0f / static_cast<float>(++i));
+        if (auto* d = dynamic_cast<BenchDish*>(asset)) {
+            d->counts.Add("Stem", i);
+            d->counts.Add("Blood", 2 * i);
         }
-        g.manager->SaveGame();
-        for (const auto& folder : {SaveToDisk::SlotFolder(1), SaveToDisk::ConstFolder()})
-            for (const auto& entry : fs::directory_iterator(folder))
-                g.fileBytes.push_back(*Engine::Files::ReadAll(entry.path().string()));
-        return g;
-    }();
+    }
+    g.manager->SaveGame();
+    for (const auto& folder : {SaveToDisk::SlotFolder(1), SaveToDisk::ConstFolder()})
+        for (const auto& entry : fs::directory_iterator(folder))
+            g.fileBytes.push_back(*Engine::Files::ReadAll(entry.path().string()));
+}
+
+Game& TheGame() {
+    static Game game;
+    static const bool ready = (SetUp(game), true);
+    (void)ready;
     return game;
 }
 

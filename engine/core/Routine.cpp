@@ -90,6 +90,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     entry->owner = owner;
     entry->scheduler = this;
     entries_.push_back(entry);
+    if (owner) ++owned_[owner];
     Step(entry);
     if (entry->finished || entry->stopped) return {};
     return RoutineHandle(entry);
@@ -107,6 +108,7 @@ void RoutineScheduler::Finish(RoutineHandle::Entry& entry) {
     if (entry.root) {
         entry.root.destroy();
         entry.root = {};
+        if (auto it = owned_.find(entry.owner); it != owned_.end() && --it->second == 0) owned_.erase(it);
     }
     entry.finished = true;
 }
@@ -140,9 +142,11 @@ void RoutineScheduler::Stop(const EntryPtr& entry) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        EntryPtr entry = entries_[i];
-        if (entry->owner == owner) Stop(entry);
+    if (!owned_.count(owner)) return;
+    for (std::size_t i = 0; i < entries_.size() && owned_.count(owner); ++i) {
+        if (entries_[i]->owner != owner) continue;
+        EntryPtr entry = entries_[i];  // Stop may start others and grow the list
+        Stop(entry);
     }
 }
 
@@ -152,6 +156,7 @@ void RoutineScheduler::StopAll() {
         Stop(entry);
     }
     entries_.clear();
+    owned_.clear();
 }
 
 std::size_t RoutineScheduler::Count() const {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -142,6 +144,8 @@ private:
     void Stop(const EntryPtr& entry);
     void Finish(RoutineHandle::Entry& entry);
     std::vector<EntryPtr> entries_;
+    // Running routines per owner: a scene unload disables thousands of components, and most own none.
+    std::unordered_map<const Component*, std::size_t> owned_;
 };
 
 struct RoutineHandle::Entry {

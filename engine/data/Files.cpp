@@ -22,6 +22,23 @@ Files::WriteHook& Hook() {
     return hook;
 }
 
+struct SyncBatchState {
+    int depth = 0;
+    std::vector<std::string> folders;
+};
+SyncBatchState& Batch() {
+    static SyncBatchState state;
+    return state;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
 bool WriteAllFd(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -37,6 +54,19 @@ bool WriteAllFd(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 void Files::SetWriteHookForTesting(WriteHook hook) { Hook() = std::move(hook); }
+
+Files::FolderSyncBatch::FolderSyncBatch() { ++Batch().depth; }
+
+Files::FolderSyncBatch::~FolderSyncBatch() {
+    Flush();
+    --Batch().depth;
+}
+
+void Files::FolderSyncBatch::Flush() {
+    auto folders = std::move(Batch().folders);
+    Batch().folders.clear();
+    for (auto& folder : folders) SyncFolder(folder);
+}
 
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
@@ -99,10 +129,12 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes) {
         return false;
     }
     // The rename itself is durable only once the folder is synced.
-    const int dirFd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    auto& batch = Batch();
+    if (batch.depth > 0) {
+        if (std::find(batch.folders.begin(), batch.folders.end(), parent) == batch.folders.end())
+            batch.folders.push_back(parent);
+    } else {
+        SyncFolder(parent);
     }
     return true;
 }

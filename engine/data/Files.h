@@ -25,6 +25,18 @@ public:
     static std::string Join(const std::string& a, const std::string& b);
     static std::string ParentOf(const std::string& path);
 
+    // Within its lifetime, atomic writes leave syncing their folders to it: each folder is synced
+    // once, at Flush or when it goes. Saving hundreds of files then costs one folder sync each
+    // folder, not one a file; every file is still replaced whole.
+    class FolderSyncBatch {
+    public:
+        FolderSyncBatch();
+        ~FolderSyncBatch();
+        FolderSyncBatch(const FolderSyncBatch&) = delete;
+        FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
+        void Flush();
+    };
+
     // Tests stand in for a crash: returning false from the hook stops the write at that stage,
     // as if the process had died there.
     enum class WriteStage { TemporaryHalfWritten, BeforeRename };

@@ -21,9 +21,10 @@ void Finish(World& world) {
 }
 
 int RunHeadless(World& world, const RunOptions& options) {
-    // Headless frames are drawn in software, so screenshots of them can be taken.
+    // Headless frames are drawn in software, and only when a screenshot asks for one.
     RenderSystem& render = RenderSystem::Of(world);
     render.UseSoftwareRenderer(options.width, options.height);
+    render.SetDrawEveryFrame(false);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         world.Step(options.fixedDelta);
         if (options.afterFrame && !options.afterFrame()) break;

@@ -144,7 +144,7 @@ void Material::ApplyTo(QuadDraw& quad) const {
     const Color tint = GetMainColor();
     quad.color = {quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b, quad.color.a * tint.a};
     quad.greyscale = std::max(quad.greyscale, GreyscaleAmount());
-    if (Texture* main = MainTexture()) {
+    if (Texture* main = MainTexture(); main && main != quad.texture) {
         quad.texture = main;
         quad.uv = {0.0f, 0.0f, 1.0f, 1.0f};
     }

@@ -10,8 +10,6 @@ class NullRenderer : public Renderer {
 public:
     explicit NullRenderer(glm::ivec2 size = {540, 960}) : size_(size) {}
 
-    void SetSize(glm::ivec2 size) { size_ = size; }
-
     void BeginFrame() override;
     void EndFrame() override;
     glm::ivec2 OutputSize() const override;

@@ -76,7 +76,7 @@ Subscription RenderSystem::AddOverlay(int order, Overlay draw) {
     return Subscription(std::weak_ptr<detail::EventCore>(overlays_), entry->id);
 }
 
-void RenderSystem::DrawCamera(World& world, Camera& camera) {
+void RenderSystem::DrawCamera(Camera& camera, const std::vector<RendererComponent*>& drawn) {
     Renderer& r = *renderer_;
     RenderTexture* target = camera.targetTexture.Get();
     if (target != r.RenderTarget() && !r.SetRenderTarget(target)) return;
@@ -92,8 +92,7 @@ void RenderSystem::DrawCamera(World& world, Camera& camera) {
     };
     std::vector<Item> items;
     const glm::mat4 view = camera.WorldToCameraMatrix();
-    for (RendererComponent* c : world.FindObjectsOfType<RendererComponent>()) {
-        if (!c->IsActiveAndEnabled()) continue;
+    for (RendererComponent* c : drawn) {
         const int layer = c->GetNode().layer;
         if (layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u) == 0) continue;
         const float depth = (view * glm::vec4(c->SortPoint(), 1.0f)).z;
@@ -135,7 +134,6 @@ void RenderSystem::DrawFrame(World& world) {
     const glm::ivec2 size = r.ScreenSize();
     Screen::SetSize(size.x, size.y);
     r.BeginFrame();
-    r.Clear(kEmptyScreen);
 
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::AllCameras())
@@ -146,16 +144,29 @@ void RenderSystem::DrawFrame(World& world) {
         if (ta != tb) return ta;
         return a->depth < b->depth;
     });
-    for (Camera* c : cameras) DrawCamera(world, *c);
+    // A screen camera that clears all of the screen makes clearing it first wasted work (a whole
+    // screen of pixels in software).
+    const bool covered = std::any_of(cameras.begin(), cameras.end(), [](Camera* c) {
+        return !c->targetTexture.Get() && c->clearFlags == CameraClear::SolidColor && c->rect.x <= 0.0f && c->rect.y <= 0.0f &&
+               c->rect.XMax() >= 1.0f && c->rect.YMax() >= 1.0f;
+    });
+    if (!covered) r.Clear(kEmptyScreen);
+    // One walk of the tree a frame, shared by every camera.
+    std::vector<RendererComponent*> drawn;
+    if (!cameras.empty())
+        for (RendererComponent* c : world.FindObjectsOfType<RendererComponent>())
+            if (c->IsActiveAndEnabled()) drawn.push_back(c);
+    for (Camera* c : cameras) DrawCamera(*c, drawn);
     if (r.RenderTarget()) r.SetRenderTarget(nullptr);
     DrawOverlays();
     drawing_ = false;
 }
 
 void RenderSystem::Render(World& world) {
+    world_ = &world;
+    if (!drawEveryFrame_) return;
     DrawFrame(world);
     renderer_->EndFrame();
-    ++framesDrawn_;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
@@ -177,6 +188,26 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     if (!pixels.SavePng(path)) return false;
     Report::Send(Severity::Info, "Screenshot written to '" + path + "'");
     return true;
+}
+
+bool RenderSystem::RenderCamera(Camera& camera, PixelImage* pixels) {
+    if (drawing_) {
+        Report::Send(Severity::Error, "Camera '" + camera.GetNode().GetName() + "' cannot be drawn while the frame is being drawn");
+        return false;
+    }
+    World& world = camera.GetWorld();
+    drawing_ = true;
+    Renderer& r = *renderer_;
+    r.BeginFrame();
+    std::vector<RendererComponent*> drawn;
+    for (RendererComponent* c : world.FindObjectsOfType<RendererComponent>())
+        if (c->IsActiveAndEnabled()) drawn.push_back(c);
+    DrawCamera(camera, drawn);
+    bool ok = true;
+    if (pixels) ok = r.ReadPixels(*pixels);
+    if (r.RenderTarget()) r.SetRenderTarget(nullptr);
+    drawing_ = false;
+    return ok;
 }
 
 void RenderSystem::CloseOutput() {

@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Camera;
+class RendererComponent;
 
 // Draws the world each frame through its Renderer: every enabled camera (render-texture cameras
 // first, then by depth) draws the sprites, lines and particles on layers in its culling mask, by
@@ -39,6 +40,9 @@ public:
     using Overlay = std::function<void(Renderer&)>;
     Subscription AddOverlay(int order, Overlay draw);
 
+    // Headless runs have nobody to show frames to: off, a frame is drawn only for a screenshot.
+    void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+
     // Draws the whole frame without showing it: Render does this and then shows it.
     void DrawFrame(World& world);
     void Render(World& world) override;
@@ -57,20 +61,21 @@ public:
     // a NullRenderer in place, so nothing draws through a renderer whose window is gone.
     void CloseOutput();
 
-    // Frames drawn so far.
-    std::uint64_t FramesDrawn() const { return framesDrawn_; }
+    // Draws one camera now, outside the frame, into its target texture (the screen when it has
+    // none); with `pixels`, reads back what it drew. For one-off captures such as screenshot tools.
+    bool RenderCamera(Camera& camera, PixelImage* pixels = nullptr);
 
 private:
     struct OverlayEntry;
     struct OverlayCore;
-    void DrawCamera(World& world, Camera& camera);
+    void DrawCamera(Camera& camera, const std::vector<RendererComponent*>& drawn);
     void DrawOverlays();
 
     World* world_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::shared_ptr<OverlayCore> overlays_;
-    std::uint64_t framesDrawn_ = 0;
     bool drawing_ = false;
+    bool drawEveryFrame_ = true;
     std::string closingShot_;
     bool closingShotOk_ = true;
 };

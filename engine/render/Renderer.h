@@ -55,7 +55,8 @@ struct RenderVertex {
 //
 // Greyscale: the SDL backends keep a grey copy of each texture, made the first time it is asked
 // for, and draw the colour picture and then the grey one over it with alpha = amount. That is exact
-// for opaque pixels; half-transparent ones come out slightly more opaque than they should.
+// for opaque pixels; half-transparent ones come out slightly more opaque than they should. Render
+// textures have no pixels to make a grey copy from and are drawn in colour.
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -98,8 +99,6 @@ public:
     // Copies the current target's pixels; false (logged) when the backend has none to give.
     virtual bool ReadPixels(PixelImage& out) = 0;
 
-    // Forgets the GPU copy of a texture (the texture itself stays); used when textures go away.
-    virtual void ReleaseTexture(const Texture& texture) { (void)texture; }
     // Counts of what the last frame drew, for benchmarks and tests.
     struct FrameStats {
         int quads = 0;

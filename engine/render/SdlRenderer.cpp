@@ -18,8 +18,8 @@ constexpr int kMaxTiles = 32;
 // Textures are kept in the frame's own pixel layout: the software blitters are several times
 // faster when source and target match.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
-// Tinted copies kept per texture (software only).
-constexpr std::size_t kMaxTintedCopies = 4;
+// Tinted and stretched copies kept per texture (software only); sliced pictures use nine.
+constexpr std::size_t kMaxPreparedCopies = 16;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -114,14 +114,14 @@ void SdlRenderer::DestroyEntry(Entry& entry) {
     if (entry.colour) SDL_DestroyTexture(entry.colour);
     if (entry.grey) SDL_DestroyTexture(entry.grey);
     entry.colour = entry.grey = nullptr;
-    DropTinted(entry, true);
+    DropPrepared(entry, true);
 }
 
-void SdlRenderer::DropTinted(Entry& entry, bool all) {
-    std::erase_if(entry.tinted, [&](const Tinted& t) {
-        // A copy unused for a couple of frames is a fade that has moved on.
-        const bool drop = all || t.lastFrame + 2 < frame_;
-        if (drop) SDL_DestroyTexture(t.native);
+void SdlRenderer::DropPrepared(Entry& entry, bool all) {
+    std::erase_if(entry.prepared, [&](const Prepared& p) {
+        // A copy unused for a couple of frames is a fade or a size that has moved on.
+        const bool drop = all || p.lastFrame + 2 < frame_;
+        if (drop && p.native) SDL_DestroyTexture(p.native);
         return drop;
     });
 }
@@ -133,16 +133,9 @@ void SdlRenderer::DropDeadTextures() {
             DestroyEntry(it->second);
             it = textures_.erase(it);
         } else {
-            if (!it->second.tinted.empty()) DropTinted(it->second, false);
+            if (!it->second.prepared.empty()) DropPrepared(it->second, false);
             ++it;
         }
-    }
-}
-
-void SdlRenderer::ReleaseTexture(const Texture& texture) {
-    if (auto it = textures_.find(&texture); it != textures_.end()) {
-        DestroyEntry(it->second);
-        textures_.erase(it);
     }
 }
 
@@ -159,7 +152,7 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
             Fill(e.colour, texture.Pixels());
             if (e.grey) SDL_DestroyTexture(e.grey);
             e.grey = nullptr;
-            DropTinted(e, true);
+            DropPrepared(e, true);
             e.version = texture.Version();
             ++stats_.textureUploads;
             return &e;
@@ -367,92 +360,136 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
     }
 }
 
-SDL_Texture* SdlRenderer::TintedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint) {
+SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source,
+                                       int width, int height) {
     const Uint32 key = (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
-    for (auto& t : entry.tinted)
-        if (t.key == key && t.grey == grey) {
-            t.lastFrame = frame_;
-            return t.native;
-        }
-    const PixelImage source = grey ? texture.Pixels().Greyscale() : PixelImage();
-    PixelImage tinted = grey ? source : texture.Pixels();
-    auto& bytes = tinted.Bytes();
-    const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};
-    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
-        for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>((bytes[i + k] * mod[k] + 127) / 255);
-    SDL_Texture* native = MakeStatic(tinted);
+    const bool scaled = width > 0;
+    auto same = [&](const Prepared& p) {
+        return p.tint == key && p.grey == grey && p.width == width && p.height == height &&
+               (!scaled || (p.source.x == source.x && p.source.y == source.y && p.source.w == source.w && p.source.h == source.h));
+    };
+    auto found = std::find_if(entry.prepared.begin(), entry.prepared.end(), same);
+    if (found != entry.prepared.end() && found->native) {
+        found->lastFrame = frame_;
+        return found->native;
+    }
+    // A size is made only when asked for twice: a picture whose size animates would make a copy
+    // every frame and use it once.
+    if (scaled && found == entry.prepared.end()) {
+        if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
+        entry.prepared.push_back({key, grey, source, width, height, nullptr, frame_});
+        return nullptr;
+    }
+    PixelImage pixels = grey ? texture.Pixels().Greyscale() : texture.Pixels();
+    if (scaled) {
+        SDL_Surface* from = pixels.ToSurface();
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        const bool ok = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
+        if (ok) pixels = PixelImage::FromSurface(to);
+        if (from) SDL_FreeSurface(from);
+        if (to) SDL_FreeSurface(to);
+        if (!ok) return nullptr;
+    }
+    auto& bytes = pixels.Bytes();
+    if (key != 0xFFFFFFFFu) {
+        const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};
+        for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
+            for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>((bytes[i + k] * mod[k] + 127) / 255);
+    }
+    SDL_Texture* native = MakeStatic(pixels);
     if (!native) return nullptr;
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    if (entry.tinted.size() >= kMaxTintedCopies) {
-        auto oldest = std::min_element(entry.tinted.begin(), entry.tinted.end(),
-                                       [](const Tinted& a, const Tinted& b) { return a.lastFrame < b.lastFrame; });
-        SDL_DestroyTexture(oldest->native);
-        entry.tinted.erase(oldest);
+    ++stats_.textureUploads;
+    if (found != entry.prepared.end()) {
+        found->native = native;
+        found->lastFrame = frame_;
+    } else {
+        if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
+        entry.prepared.push_back({key, grey, source, width, height, native, frame_});
     }
-    entry.tinted.push_back({key, grey, native, frame_});
     return native;
+}
+
+void SdlRenderer::DropOldestPrepared(Entry& entry) {
+    auto oldest = std::min_element(entry.prepared.begin(), entry.prepared.end(),
+                                   [](const Prepared& a, const Prepared& b) { return a.lastFrame < b.lastFrame; });
+    if (oldest->native) SDL_DestroyTexture(oldest->native);
+    entry.prepared.erase(oldest);
 }
 
 void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners,
                              const Rect& uv, const Color& color, BlendMode blend) {
     SDL_Color col{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    SDL_Texture* native = nullptr;
-    if (entry) {
-        native = grey ? GreyOf(*texture, *entry) : entry->colour;
-        if (!native) return;
-        const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
-        const glm::vec2 across = corners[3] - corners[0], up = corners[1] - corners[0];
-        const float drawnArea = std::fabs(across.x * up.y - across.y * up.x);
-        // SDL's software blitters modulate colour many times slower than they copy: draw a tinted
-        // copy instead, kept while it is in use, unless the picture is far bigger than drawn.
-        if (surface_ && !white && texture->IsReadable() &&
-            static_cast<float>(entry->width) * static_cast<float>(entry->height) <= 4.0f * drawnArea + 4096.0f) {
-            if (SDL_Texture* tinted = TintedCopy(*texture, *entry, grey, col)) {
-                native = tinted;
-                col = {255, 255, 255, 255};
-            }
-        }
+    const glm::vec2 across = corners[3] - corners[0], up = corners[1] - corners[0];
+    if (!entry) {
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        DrawGeometry(nullptr, corners, uv, col);
+        return;
     }
-    if (native) {
+    SDL_Texture* native = grey ? GreyOf(*texture, *entry) : entry->colour;
+    if (!native) return;
+    const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
+    const float sx = std::min(uv.x, uv.XMax()) * tw;
+    const float sy = (1.0f - std::max(uv.y, uv.YMax())) * th;
+    const float sw = std::fabs(uv.width) * tw, sh = std::fabs(uv.height) * th;
+    const bool whole = Near(sx, std::round(sx)) && Near(sy, std::round(sy)) && Near(sw, std::round(sw)) && Near(sh, std::round(sh));
+    const float width = glm::length(across), height = glm::length(up);
+    const bool rectangle = width > 0.0f && height > 0.0f && std::fabs(glm::dot(across, up)) < kEpsilon * width * height &&
+                           glm::length(corners[2] - (corners[1] + across)) < kEpsilon * 10.0f;
+    if (!rectangle || !whole || sw < 1.0f || sh < 1.0f) {
         SDL_SetTextureBlendMode(native, ToSdl(blend));
-        SDL_SetTextureColorMod(native, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(native, col.a);
-        const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
-        const float sx = std::min(uv.x, uv.XMax()) * tw;
-        const float sy = (1.0f - std::max(uv.y, uv.YMax())) * th;
-        const float sw = std::fabs(uv.width) * tw, sh = std::fabs(uv.height) * th;
-        const bool whole = Near(sx, std::round(sx)) && Near(sy, std::round(sy)) && Near(sw, std::round(sw)) && Near(sh, std::round(sh));
-        const glm::vec2 across = corners[3] - corners[0], up = corners[1] - corners[0];
-        const float width = glm::length(across), height = glm::length(up);
-        const bool rectangle = width > 0.0f && height > 0.0f && std::fabs(glm::dot(across, up)) < kEpsilon * width * height &&
-                               glm::length(corners[2] - (corners[1] + across)) < kEpsilon * 10.0f;
-        // Rectangles with whole source pixels are copied (rotated when need be): much the fastest
-        // path in software, and the same result on the GPU.
-        if (rectangle && whole && sw >= 1.0f && sh >= 1.0f) {
-            const SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
-                               static_cast<int>(std::lround(sw)), static_cast<int>(std::lround(sh))};
-            // The picture's right runs along `across`; mirrored when the corners turn the other way.
-            const bool mirrored = across.x * up.y - across.y * up.x < 0.0f;
-            int flip = SDL_FLIP_NONE;
-            if ((uv.width < 0) != mirrored) flip |= SDL_FLIP_HORIZONTAL;
-            if (uv.height < 0) flip |= SDL_FLIP_VERTICAL;
-            const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
-            // SDL turns clockwise on its y-down screen, which is our counter-clockwise negated.
-            const glm::vec2 right = mirrored ? -across : across;
-            double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979;
-            if (std::fabs(angle) < 1e-3) angle = 0.0;
-            const SDL_FRect dst{centre.x - width * 0.5f, FlipY(centre.y) - height * 0.5f, width, height};
-            if (angle == 0.0 && flip == SDL_FLIP_NONE)
-                SDL_RenderCopyF(renderer_, native, &src, &dst);
-            else
-                SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
-            return;
-        }
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        DrawGeometry(native, corners, uv, col);
+        return;
     }
+    // Rectangles with whole source pixels are copied (rotated when need be): much the fastest path
+    // in software, and the same result on the GPU.
+    SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
+                 static_cast<int>(std::lround(sh))};
+    // The picture's right runs along `across`; mirrored when the corners turn the other way.
+    const bool mirrored = across.x * up.y - across.y * up.x < 0.0f;
+    int flip = SDL_FLIP_NONE;
+    if ((uv.width < 0) != mirrored) flip |= SDL_FLIP_HORIZONTAL;
+    if (uv.height < 0) flip |= SDL_FLIP_VERTICAL;
+    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    // SDL turns clockwise on its y-down screen, which is our counter-clockwise negated.
+    const glm::vec2 right = mirrored ? -across : across;
+    double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979;
+    if (std::fabs(angle) < 1e-3) angle = 0.0;
+    SDL_FRect dst{centre.x - width * 0.5f, FlipY(centre.y) - height * 0.5f, width, height};
+
+    // SDL's software blitters tint and stretch many times slower than they copy: draw from a copy
+    // made tinted (and, for a size drawn again and again, stretched) instead, kept while in use.
+    // Not for pictures far bigger than drawn, whose copies would cost more than they save.
+    const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    if (surface_ && texture->IsReadable() && tw * th <= 4.0f * width * height + 4096.0f) {
+        // Whole pixels as SDL's software renderer takes them from a float rectangle: truncated.
+        const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+        const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0;
+        SDL_Texture* copy = nullptr;
+        if (stretch) copy = PreparedCopy(*texture, *entry, grey, col, src, dw, dh);
+        if (stretch && copy) {
+            src = {0, 0, dw, dh};
+            dst = {std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(dw), static_cast<float>(dh)};
+        } else if (!white) {
+            copy = PreparedCopy(*texture, *entry, grey, col, src, 0, 0);
+        }
+        if (copy) {
+            native = copy;
+            col = {255, 255, 255, 255};
+        }
+    }
+    SDL_SetTextureBlendMode(native, ToSdl(blend));
+    SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(native, col.a);
+    if (angle == 0.0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, native, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color col) {
     const float xy[8] = {corners[0].x, FlipY(corners[0].y), corners[1].x, FlipY(corners[1].y),
                          corners[2].x, FlipY(corners[2].y), corners[3].x, FlipY(corners[3].y)};
     const float u0 = uv.x, u1 = uv.XMax(), v0 = 1.0f - uv.y, v1 = 1.0f - uv.YMax();

@@ -5,6 +5,9 @@
 #include <string>
 #include <unordered_map>
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 
@@ -12,11 +15,13 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
-struct SDL_Color;
 
 namespace Engine {
 
 // The renderer over an SDL_Renderer: accelerated in a window, software onto a surface headless.
+// In software, tinted pictures and pictures drawn at the same stretched size frame after frame are
+// drawn from copies made that way (SDL's own tinting and stretching are several times slower);
+// copies unused for a couple of frames are dropped.
 class SdlRenderer : public Renderer {
 public:
     // An accelerated renderer for the window (software when the GPU one cannot be made); null (logged)
@@ -42,10 +47,6 @@ public:
                        BlendMode blend = BlendMode::Alpha) override;
     bool SetRenderTarget(RenderTexture* target) override;
     bool ReadPixels(PixelImage& out) override;
-    void ReleaseTexture(const Texture& texture) override;
-
-    // GPU copies held at the moment (cache tests).
-    std::size_t CachedTextureCount() const { return textures_.size(); }
 
 protected:
     void ApplyClip(const Rect* rect) override;
@@ -53,9 +54,15 @@ protected:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
 
-    struct Tinted {
-        std::uint32_t key = 0;
+    // A copy of (part of) a texture made tinted, and maybe stretched to the size it is drawn at.
+    struct Prepared {
+        std::uint32_t tint = 0;
         bool grey = false;
+        SDL_Rect source{};
+        // 0: the texture's own size, not stretched.
+        int width = 0;
+        int height = 0;
+        // Null while the size has been asked for only once.
         SDL_Texture* native = nullptr;
         std::uint64_t lastFrame = 0;
     };
@@ -66,7 +73,7 @@ private:
         SDL_Texture* grey = nullptr;
         int width = 0;
         int height = 0;
-        std::vector<Tinted> tinted;
+        std::vector<Prepared> prepared;
     };
     // The GPU copy of a texture, made or refreshed when needed; null when it cannot be made.
     Entry* Upload(const Texture& texture);
@@ -76,8 +83,11 @@ private:
     void DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::array<glm::vec2, 4>& corners, Rect uv);
     void DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
                     const Color& color, BlendMode blend);
-    SDL_Texture* TintedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint);
-    void DropTinted(Entry& entry, bool all);
+    void DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color color);
+    SDL_Texture* PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source, int width,
+                              int height);
+    void DropPrepared(Entry& entry, bool all);
+    void DropOldestPrepared(Entry& entry);
     void DropDeadTextures();
     void DestroyEntry(Entry& entry);
     float FlipY(float y) const;

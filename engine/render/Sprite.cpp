@@ -113,10 +113,15 @@ Texture* Sprite::TextureForSize(float pixelWidth, float pixelHeight) const {
     const float largest = static_cast<float>(std::max(base->Width(), base->Height()));
     while (scale > 1.0f && largest * scale > static_cast<float>(kMaxPixels)) scale *= 0.5f;
     if (scale == 1.0f) return base;
+    for (auto& s : sized_)
+        if (s.scale == scale && s.texture) return s.texture.Get();
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Width()) * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Height()) * scale)));
     Texture* sized = Texture::Load(file_, w, h);
-    return sized ? sized : base;
+    if (!sized) return base;
+    std::erase_if(sized_, [&](const Sized& s) { return s.scale == scale || !s.texture; });
+    sized_.push_back({scale, sized});
+    return sized;
 }
 
 Rect Sprite::GetRect() const {

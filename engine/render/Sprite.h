@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -68,6 +69,12 @@ private:
 
     std::string file_;
     mutable Ref<Texture> texture_;
+    // Rasterisations at other scales, found without asking the texture store (and the disk) again.
+    struct Sized {
+        float scale = 1.0f;
+        Ref<Texture> texture;
+    };
+    mutable std::vector<Sized> sized_;
     bool vector_ = false;
 };
 

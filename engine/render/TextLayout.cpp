@@ -463,12 +463,6 @@ glm::vec2 TextLayout::PreferredSize(const std::string& text, const TextSettings&
     return Layout(text, s, {s.wrap ? wrapWidth : kUnbounded, kUnbounded}).contentSize;
 }
 
-float TextLayout::LineHeight(const TextSettings& settings, int fontSize) {
-    TTF_Font* font = TextFonts::Get(settings.font, settings.style, fontSize);
-    const Measurer m(font, fontSize);
-    return m.LineSkip() * (settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f);
-}
-
 std::string TextLayout::PlainText(const std::string& text, bool richText) {
     bool hasColor = false;
     std::string out;
@@ -481,12 +475,6 @@ std::uint64_t TextLayout::LayoutCount() { return State().layouts; }
 std::string TextLayout::FontFile(const std::string& font, FontStyle style) {
     bool synthetic = false;
     return ResolveFont(font, style, synthetic);
-}
-
-void TextLayout::CloseFonts() {
-    auto& s = State();
-    for (auto& [key, font] : s.open) TTF_CloseFont(font);
-    s.open.clear();
 }
 
 }  // namespace Engine

@@ -84,8 +84,6 @@ public:
     static TextLayoutResult Layout(const std::string& text, const TextSettings& settings, glm::vec2 boxSize);
     // The size the text wants: unwrapped when wrapWidth <= 0, else wrapped to it. Auto-size uses maxSize.
     static glm::vec2 PreferredSize(const std::string& text, const TextSettings& settings, float wrapWidth = 0.0f);
-    // Height of one line at a size.
-    static float LineHeight(const TextSettings& settings, int fontSize);
     // The text without its tags.
     static std::string PlainText(const std::string& text, bool richText = true);
 
@@ -93,8 +91,6 @@ public:
     static std::uint64_t LayoutCount();
     // The file the font name resolves to; empty when no font at all exists.
     static std::string FontFile(const std::string& font, FontStyle style);
-    // Closes every open font (between tests, at shutdown).
-    static void CloseFonts();
 };
 
 }  // namespace Engine

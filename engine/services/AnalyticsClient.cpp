@@ -1,13 +1,8 @@
 #include "engine/services/AnalyticsClient.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/data/FileAppend.h"
 #include "engine/data/Fields.h"
 #include "engine/data/Files.h"
 
@@ -119,28 +114,14 @@ bool LocalAnalyticsClient::ErrorEvent(AnalyticsSeverity severity, const std::str
 
 bool LocalAnalyticsClient::AppendLine(const std::string& jsonLine) {
     const std::string path = FilePath();
-    std::string failure;
-    std::error_code folderError;
-    std::filesystem::create_directories(Files::ParentOf(path), folderError);
-    std::FILE* file = folderError ? nullptr : std::fopen(path.c_str(), "ab");
-    if (folderError) {
-        failure = folderError.message();
-    } else if (file == nullptr) {
-        failure = std::strerror(errno);
-    } else {
-        const std::string line = jsonLine + "\n";
-        const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fflush(file) == 0;
-        const int writeError = errno;
-        const bool closed = std::fclose(file) == 0;
-        if (!written || !closed) failure = std::strerror(written ? errno : writeError);
-    }
-    if (failure.empty()) {
+    const auto failure = FileAppend::Text(path, jsonLine + "\n");
+    if (!failure) {
         failureReported = false;
         return true;
     }
     if (!failureReported) {
         failureReported = true;
-        Report::Send(Severity::Error, "Could not write analytics events to '" + path + "': " + failure);
+        Report::Send(Severity::Error, "Could not write analytics events to '" + path + "': " + failure->reason);
     }
     return false;
 }

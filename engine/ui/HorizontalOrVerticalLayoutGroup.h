@@ -25,20 +25,4 @@ private:
                        float& flexible) const;
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, false); }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
-};
-
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
-    void CalculateLayoutInputHorizontal() override { CalcAlongAxis(0, true); }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
-};
-
 }  // namespace Engine

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/PointerHandlers.h"
-
-#include "engine/core/Component.h"
 
 namespace Engine {
 

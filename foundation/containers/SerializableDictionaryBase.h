@@ -217,15 +217,15 @@ public:
     }
 
     // Filled only around a write or a read; none (empty) otherwise.
-    std::vector<TKey> _keys;
-    std::vector<TValue> _values;
+    std::vector<TKey> _keys{};
+    std::vector<TValue> _values{};
 
 private:
     struct Store {
-        std::vector<Pair> pairs;
+        std::vector<Pair> pairs{};
         std::unordered_map<TKey, std::size_t, serializable_dictionary_detail::KeyHash<TKey>,
                            serializable_dictionary_detail::KeyEqual<TKey>>
-            index;
+            index{};
     };
 
     // "None" is an empty array that still owns room. The reader builds every array it reads
@@ -260,5 +260,5 @@ private:
     }
 
     // The live pairs; none until the first write operation.
-    std::optional<Store> _dict;
+    std::optional<Store> _dict{};
 };

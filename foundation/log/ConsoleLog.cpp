@@ -2,76 +2,22 @@
 
 #include <cxxabi.h>
 #include <execinfo.h>
-#include <time.h>
 
-#include <cerrno>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fmt/format.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/data/FileAppend.h"
+#include "foundation/log/LogFileName.h"
 
 namespace Qev {
 
 namespace {
 
-using Clock = std::chrono::system_clock;
-
-struct LocalTime {
-    std::tm parts{};
-    int millisecond = 0;
-};
-
-LocalTime ToLocal(Clock::time_point when) {
-    using namespace std::chrono;
-    LocalTime local;
-    const auto whole = floor<seconds>(when);
-    local.millisecond = static_cast<int>(duration_cast<milliseconds>(when - whole).count());
-    const std::time_t seconds = Clock::to_time_t(whole);
-    if (localtime_r(&seconds, &local.parts) == nullptr) local.parts = std::tm{};
-    return local;
-}
-
-// "yyy/MM/dd HH:mm:ss.fff"; a 24-hour clock, so two times of one day never read alike.
-std::string FormatDateTime(Clock::time_point when) {
-    const LocalTime t = ToLocal(when);
-    return fmt::format("{:03d}/{:02d}/{:02d} {:02d}:{:02d}:{:02d}.{:03d}", t.parts.tm_year + 1900, t.parts.tm_mon + 1,
-                       t.parts.tm_mday, t.parts.tm_hour, t.parts.tm_min, t.parts.tm_sec, t.millisecond);
-}
-
-// The file name and the stamp at the head of every line both come from the run's start. It is
-// taken once: a wall clock that moves during the run must not split its log over two files.
-struct RunStart {
-    bool known = false;
-    std::string logName{};
-    std::string stamp{};
-};
-
-RunStart& CurrentRun() {
-    static RunStart run;
-    return run;
-}
-
-const RunStart& EnsureRunStart() {
-    using namespace std::chrono;
-    RunStart& run = CurrentRun();
-    if (run.known) return run;
-    const double elapsed = Engine::Application::RealTimeSinceStartup();
-    const auto since = duration_cast<Clock::duration>(duration<double>(elapsed > 0.0 ? elapsed : 0.0));
-    const LocalTime t = ToLocal(floor<milliseconds>(Engine::Application::Now() - since));
-    const int year = t.parts.tm_year + 1900;
-    const int month = t.parts.tm_mon + 1;
-    run.logName = fmt::format("{}_{}__{}-{}-{}__{}-{}-{}.log", Engine::Application::ProductName(),
-                              Engine::Application::CompanyName(), t.parts.tm_mday, month, year, t.parts.tm_hour,
-                              t.parts.tm_min, t.parts.tm_sec);
-    run.stamp = fmt::format("[{}.{}.{} :: {}.{}.{}:{}] ", year, month, t.parts.tm_mday, t.parts.tm_hour,
-                            t.parts.tm_min, t.parts.tm_sec, t.millisecond);
-    run.known = true;
-    return run;
+// This run's log file; its start is taken at the first line.
+LogFileName& RunNames() {
+    static LogFileName names;
+    return names;
 }
 
 // Mangled names are unreadable in a log; show them demangled where the symbol table has them.
@@ -200,7 +146,7 @@ void ConsoleLog::Print(const LogText& message, const LogMessageType* logType, Ou
             std::string consoleText;
             if (inEditor && EditorEnabled) consoleText = "<color=red>Writing log File From Editor: </color>";
             consoleText += type.ErrorPrefix(true) + "</color>" + message.Str();
-            if (doesIncludeTimeStamp) consoleText += " - " + FormatDateTime(Engine::Application::Now());
+            if (doesIncludeTimeStamp) consoleText += " - " + LogFileName::DateTime(Engine::Application::Now());
             Engine::Console::Write(EntryFor(outputType), consoleText, context);
         }
     } catch (...) {
@@ -211,30 +157,15 @@ void ConsoleLog::Print(const LogText& message, const LogMessageType* logType, Ou
 
 void ConsoleLog::LogErrorToFile(const std::string& logToPrint, bool doesIncludeTimeStamp) {
     LogFolerName = Engine::Application::PersistentDataPath() + "/Logs/";
-    const RunStart& run = EnsureRunStart();
-    LogName = run.logName;
+    LogName = RunNames().FileName();
 
-    std::string line = run.stamp + logToPrint;
-    if (!doesIncludeTimeStamp) line += "   --   " + FormatDateTime(Engine::Application::Now());
+    std::string line = RunNames().Stamp() + logToPrint;
+    if (!doesIncludeTimeStamp) line += "   --   " + LogFileName::DateTime(Engine::Application::Now());
     line += '\n';
 
     const std::string path = LogFolerName + LogName;
-    std::error_code folderError;
-    std::filesystem::create_directories(LogFolerName, folderError);
-    if (folderError) {
-        FallBackToConsole(LogFolerName, folderError.message(), line);
-        return;
-    }
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) {
-        FallBackToConsole(path, std::strerror(errno), line);
-        return;
-    }
-    const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-    const int writeErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        FallBackToConsole(path, std::strerror(written ? errno : writeErrno), line);
+    if (const auto failure = Engine::FileAppend::Text(path, line)) {
+        FallBackToConsole(failure->atFolder ? LogFolerName : path, failure->reason, line);
         return;
     }
     fileFailureNoted = false;
@@ -252,7 +183,7 @@ void ConsoleLog::InstallAsEngineReporter() {
 }
 
 void ConsoleLog::ResetRunStartForTesting() {
-    CurrentRun() = RunStart{};
+    RunNames().Forget();
 }
 
 }  // namespace Qev

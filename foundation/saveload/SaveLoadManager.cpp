@@ -158,6 +158,7 @@ bool SaveLoadManager::SaveGame() {
             saveSlotsData.Item(slot, Engine::Ref<SaveSlotData>(record));
         }
         bool allWritten = true;
+        Engine::Files::FolderSyncBatch folderSyncs;
         const std::vector<Registered> entries = objectToSave;
         for (const Registered& entry : entries) {
             if (!entry.IsLive()) continue;
@@ -172,6 +173,8 @@ bool SaveLoadManager::SaveGame() {
                                    VerboseLevel::FATAL);
             return false;
         }
+        // The objects' files are durable before the record says the slot is complete.
+        folderSyncs.Flush();
         record->isEmpty = false;
         record->SetLastModified();
         return SaveToDisk::ConstSave(*record, shouldEncrypt);

@@ -72,18 +72,18 @@ public:
 
     void VisitFields(Engine::FieldVisitor& v) override;
 
-    Engine::Ref<Variables::IntVariable> currentSaveSlot;
+    Engine::Ref<Variables::IntVariable> currentSaveSlot{};
     bool shouldEncrypt = true;
     // The cipher key of enciphered mode; an empty key is refused when the asset loads.
     std::string encyptKey = SaveToDisk::defaultEncyptKey;
-    SaveSlotDictionary saveSlotsData;
+    SaveSlotDictionary saveSlotsData{};
     bool isDebugMode = false;
 
 private:
     struct Registered {
         ISaveableObject* object = nullptr;
         // The object's own life: a destroyed object is never touched again, even to ask its name.
-        std::shared_ptr<Engine::LifeToken> life;
+        std::shared_ptr<Engine::LifeToken> life{};
         bool IsLive() const { return life && life->alive; }
     };
 
@@ -96,8 +96,8 @@ private:
     void ApplyKeySetting();
 
     // The registry, in order of registration.
-    std::vector<Registered> objectToSave;
-    std::unordered_map<ISaveableObject*, std::size_t> registryIndex;
+    std::vector<Registered> objectToSave{};
+    std::unordered_map<ISaveableObject*, std::size_t> registryIndex{};
 };
 
 }  // namespace Qev::SaveLoad

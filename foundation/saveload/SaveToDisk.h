@@ -21,8 +21,8 @@ enum class LoadResult {
 struct LoadReport {
     LoadResult result = LoadResult::NotFound;
     // The file that was read or failed; empty when none was found.
-    std::string path;
-    std::string error;
+    std::string path{};
+    std::string error{};
     bool IsLoaded() const { return result == LoadResult::Loaded; }
 };
 

@@ -40,12 +40,12 @@ public:
 
     bool needSaving = false;
     bool constSave = false;
-    Engine::Ref<SaveLoadManager> saveManager;
+    Engine::Ref<SaveLoadManager> saveManager{};
     // Whether the last enable step found and read a file; not saved.
     bool hasObjectLoaded = false;
 
 private:
-    Engine::Json freshState_;
+    Engine::Json freshState_{};
     bool hasFreshState_ = false;
 };
 

@@ -36,10 +36,10 @@ public:
 
     bool needSaving = false;
     bool constSave = false;
-    Engine::Ref<SaveLoadManager> saveManager;
+    Engine::Ref<SaveLoadManager> saveManager{};
 
 private:
-    Engine::Json freshState_;
+    Engine::Json freshState_{};
     bool hasFreshState_ = false;
 };
 

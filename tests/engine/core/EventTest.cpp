@@ -11,12 +11,18 @@ namespace {
 using Engine::Event;
 using Engine::Subscription;
 
+std::string Tag(const char* name, int value) {
+    std::string out = name;
+    out += std::to_string(value);
+    return out;
+}
+
 TEST(Event, ListenersRunInTheOrderAdded) {
     Event<int> event;
     std::vector<std::string> calls;
-    auto a = event.Add([&](int v) { calls.push_back("a" + std::to_string(v)); });
-    auto b = event.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
-    auto c = event.Add([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    auto a = event.Add([&](int v) { calls.push_back(Tag("a", v)); });
+    auto b = event.Add([&](int v) { calls.push_back(Tag("b", v)); });
+    auto c = event.Add([&](int v) { calls.push_back(Tag("c", v)); });
     event.Raise(1);
     b.Reset();
     event.Raise(2);
@@ -47,10 +53,10 @@ TEST(Event, ARaiseInsideARaiseSeesTheSameRules) {
     Event<int> event;
     std::vector<std::string> calls;
     auto a = event.Add([&](int depth) {
-        calls.push_back("a" + std::to_string(depth));
+        calls.push_back(Tag("a", depth));
         if (depth == 0) event.Raise(1);
     });
-    auto b = event.Add([&](int depth) { calls.push_back("b" + std::to_string(depth)); });
+    auto b = event.Add([&](int depth) { calls.push_back(Tag("b", depth)); });
     event.Raise(0);
     EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "b1", "b0"}));
 }
@@ -106,10 +112,10 @@ TEST(Event, RaiseAndClearCallsOnceThenForgets) {
     std::vector<std::string> calls;
     std::vector<Subscription> again;
     auto a = event.Add([&](int v) {
-        calls.push_back("a" + std::to_string(v));
-        again.push_back(event.Add([&](int w) { calls.push_back("again" + std::to_string(w)); }));
+        calls.push_back(Tag("a", v));
+        again.push_back(event.Add([&](int w) { calls.push_back(Tag("again", w)); }));
     });
-    auto b = event.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    auto b = event.Add([&](int v) { calls.push_back(Tag("b", v)); });
     event.RaiseAndClear(1);
     EXPECT_EQ(event.Count(), 1u) << "only the listener added meanwhile, for the next use";
     event.RaiseAndClear(2);
@@ -122,10 +128,10 @@ TEST(Event, RaiseAndClearFromInsideARaiseCallsEachListenerOnce) {
     Event<int> event;
     std::vector<std::string> calls;
     auto a = event.Add([&](int v) {
-        calls.push_back("a" + std::to_string(v));
+        calls.push_back(Tag("a", v));
         if (v == 0) event.RaiseAndClear(1);
     });
-    auto b = event.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
+    auto b = event.Add([&](int v) { calls.push_back(Tag("b", v)); });
     event.Raise(0);
     event.Raise(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "b1"}));

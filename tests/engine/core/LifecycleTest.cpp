@@ -215,6 +215,7 @@ TEST_F(Lifecycle, HeldActivationWaitsForTheOutermostRelease) {
 }
 
 TEST_F(Lifecycle, RefusedCreationCancelsEveryLaterStep) {
+    Testing::ReportCapture reports;
     Engine::Node* node = world.CreateNode("n");
     Probe* a = AddProbe(node, "a", log, [](Probe& p) { p.allowCreation = false; });
     EXPECT_EQ(log.Take(), "a.allow");
@@ -224,6 +225,7 @@ TEST_F(Lifecycle, RefusedCreationCancelsEveryLaterStep) {
     node->SetActive(false);
     node->SetActive(true);
     EXPECT_FALSE(a->StartRoutine(Engine::Routine{}));
+    EXPECT_TRUE(reports.Has("can't start"));
     world.SendAppPause(true);
     world.SendAppQuit();
     EXPECT_FALSE(a->HasBeenCreated());

@@ -98,7 +98,9 @@ protected:
     CallLog log;
     int count = 0;
     int otherCount = 0;
+    int secondCount = 0;
     bool gone = false;
+    bool secondGone = false;
     bool otherGone = false;
     Testing::TestWorld tw;
     Engine::World& world = tw.World();
@@ -237,8 +239,9 @@ TEST_P(RoutineEndings, RoutinesEndWithTheirComponent) {
     Engine::Node* parent = world.CreateNode("parent");
     Engine::Node* node = parent->AddChild("child");
     Probe* probe = AddProbe(node, "c", log);
-    RoutineHandle handle = probe->StartRoutine(CountFrames(&count, &gone));
     owner->StartRoutine(CountFrames(&otherCount, &otherGone));
+    RoutineHandle handle = probe->StartRoutine(CountFrames(&count, &gone));
+    probe->StartRoutine(CountFrames(&secondCount, &secondGone));
     tw.Step();
     switch (GetParam().ending) {
         case Ending::Disabled: probe->SetEnabled(false); break;
@@ -248,6 +251,7 @@ TEST_P(RoutineEndings, RoutinesEndWithTheirComponent) {
         case Ending::StopAll: probe->StopAllRoutines(); break;
     }
     EXPECT_TRUE(gone);
+    EXPECT_TRUE(secondGone);
     EXPECT_FALSE(handle.IsRunning());
     tw.Step(3);
     if (GetParam().ending != Ending::Destroyed) {
@@ -257,6 +261,7 @@ TEST_P(RoutineEndings, RoutinesEndWithTheirComponent) {
     }
     tw.Step(2);
     EXPECT_EQ(count, 1) << "a stopped routine stays stopped when its component comes back";
+    EXPECT_EQ(secondCount, 1);
     EXPECT_EQ(otherCount, 6) << "routines of other components go on";
 }
 

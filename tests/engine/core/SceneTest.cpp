@@ -24,7 +24,7 @@ void BuildAlpha(Engine::World& world) {
     Probe* probe = AddProbe(root, "alpha", *gLog);
     AddProbe(root->AddChild("Inner"), "inner", *gLog);
     probe->frames = 100;  // set after adding: OnCreated must already see it
-    probe->on["created"] = [](Probe& self) { gLog->Add("alpha.frames=" + std::to_string(self.frames)); };
+    probe->on["created"] = [](Probe& self) { gLog->Add(std::string("alpha.frames=") += std::to_string(self.frames)); };
 }
 
 void BuildBeta(Engine::World& world) { AddProbe(world.CreateNode("Beta"), "beta", *gLog); }

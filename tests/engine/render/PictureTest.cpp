@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "support/TestWorld.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Material.h"
 
@@ -49,6 +50,15 @@ TEST_F(Pictures, ASpriteHandsOutSharperTexturesForBiggerSizesInSteps) {
     EXPECT_EQ(sprite->TextureForSize(5, 5)->Size(), glm::ivec2(8, 8));
     EXPECT_TRUE(NearColour(sprite->TextureForSize(40, 40)->GetPixel(32, 32), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
     EXPECT_EQ(sprite->WorldSize(), glm::vec2(0.16f, 0.16f));
+}
+
+TEST_F(Pictures, ResourcePathsFindPicturesUnderTheDataFolderInAnyCase) {
+    Testing::TestWorld tw;
+    tw.UseAssetRoot(VORNEL_TEST_ASSETS);
+    Sprite* byPath = Sprite::Load("Render/Dot");
+    ASSERT_NE(byPath, nullptr);
+    EXPECT_EQ(Sprite::Load("render\\dot"), byPath);
+    EXPECT_EQ(byPath->GetTexture()->Size(), glm::ivec2(16, 16));
 }
 
 TEST_F(Pictures, MissingAndBrokenPicturesAreReportedAndGiveNothing) {

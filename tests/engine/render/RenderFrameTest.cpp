@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "RenderFixture.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/platform/AppLoop.h"
 
 namespace {
 
@@ -128,6 +130,21 @@ TEST_F(Frame, ACameraDrawsIntoARenderTextureThatAnotherShows) {
     EXPECT_TRUE(NearColour(DrawnFrame().GetPixel(50, 50), Color::Green()));
 }
 
+TEST_F(Frame, ACameraCanBeDrawnOnceIntoATextureAndReadBack) {
+    Engine::RenderTexture target(30, 20, "Capture");
+    auto* capture = MakeCamera("Capture Camera", 1.0f);
+    capture->targetTexture = &target;
+    capture->SetEnabled(false);  // drawn only when asked
+    MakeSprite("Square", Color::Red(), 1.0f, {0, 0, 0});
+    Engine::PixelImage pixels;
+    ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).RenderCamera(*capture, &pixels));
+    ASSERT_EQ(pixels.Width(), 30);
+    ASSERT_EQ(pixels.Height(), 20);
+    // Ten pixels a unit at size 1 on a 20-pixel-high target: the unit square fills the middle.
+    EXPECT_TRUE(NearColour(pixels.GetPixel(15, 10), Color::Red()));
+    EXPECT_TRUE(NearColour(pixels.GetPixel(2, 10), Color::Black()));
+}
+
 TEST_F(Frame, MainTextureOffsetScrollsAndWrapsThePicture) {
     Engine::PixelImage halves(4, 4, Color::Red());
     for (int y = 0; y < 4; ++y)
@@ -157,6 +174,43 @@ TEST_F(Frame, FlippingMirrorsThePicture) {
     const Engine::PixelImage image = DrawnFrame();
     EXPECT_TRUE(NearColour(image.GetPixel(30, 50), Color::Blue()));
     EXPECT_TRUE(NearColour(image.GetPixel(70, 50), Color::Red()));
+}
+
+TEST_F(Frame, ARepeatedDrawLooksTheSameWhenItsCachedCopyTakesOver) {
+    // Software frames draw tinted and stretched pictures from copies made on the second sighting.
+    Engine::PixelImage halves(8, 8, Color::Red());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) halves.SetPixel(x, y, Color::White());
+    Engine::Texture texture(halves, "Halves");
+    auto* tinted = tw.World().CreateNode("Tinted")->AddComponent<Engine::SpriteRenderer>();
+    tinted->sprite = Engine::Sprite::Create(&texture, {}, {0.5f, 0.5f}, 1.3f);
+    tinted->color = {0.5f, 1.0f, 1.0f, 1.0f};
+    tinted->GetTransform().SetPosition({-2.0f, 0.0f, 0.0f});
+    auto* flipped = tw.World().CreateNode("Flipped")->AddComponent<Engine::SpriteRenderer>();
+    flipped->sprite = tinted->sprite;
+    flipped->flipX = true;
+    flipped->GetTransform().SetPosition({2.5f, 0.0f, 0.0f});
+    const Engine::PixelImage first = DrawnFrame();
+    DrawnFrame();
+    const Engine::PixelImage third = DrawnFrame();
+    // Filtering may place a colour change up to a pixel away; nothing else may differ.
+    auto near = [](const Color& a, const Color& b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) <= 24.0f / 255.0f;
+    };
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color b = third.GetPixel(x, y);
+            bool matched = false;
+            for (int dx = -1; dx <= 1 && !matched; ++dx)
+                for (int dy = -1; dy <= 1 && !matched; ++dy) matched = near(first.GetPixel(x + dx, y + dy), b);
+            if (!matched) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(NearColour(third.GetPixel(22, 50), {0.5f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_TRUE(NearColour(third.GetPixel(38, 50), {0.5f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(NearColour(third.GetPixel(68, 50), Color::White()));
+    EXPECT_TRUE(NearColour(third.GetPixel(82, 50), Color::Red()));
 }
 
 TEST_F(Frame, ALineIsDrawnBetweenItsPointsInItsColour) {
@@ -211,6 +265,31 @@ TEST_F(Frame, AScreenshotIsAPngOfTheFrame) {
     EXPECT_TRUE(NearColour(read.GetPixel(50, 50), Color::Red()));
     EXPECT_TRUE(NearColour(read.GetPixel(5, 5), Color::Black()));
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+}
+
+TEST(Screenshot, AHeadlessRunDrawsInSoftwareAndWritesTheClosingScreenshot) {
+    Testing::TestWorld tw;
+    Engine::Node* cameraNode = tw.World().CreateNode("Camera");
+    cameraNode->GetTransform().SetPosition({0, 0, -10});
+    cameraNode->AddComponent<Engine::Camera>()->backgroundColor = Color::Blue();
+    auto& render = Engine::RenderSystem::Of(tw.World());
+    const std::string file = tw.DataDir() + "/closing.png";
+    render.ScreenshotWhenClosing(file);
+    Engine::RunOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.width = 54;
+    options.height = 96;
+    EXPECT_EQ(Engine::RunLoop(tw.World(), options), 0);
+    EXPECT_TRUE(render.ClosingScreenshotOk());
+    const Engine::PixelImage shot = Engine::PixelImage::Load(file);
+    ASSERT_EQ(shot.Width(), 54);
+    ASSERT_EQ(shot.Height(), 96);
+    EXPECT_TRUE(NearColour(shot.GetPixel(27, 48), Color::Blue()));
+    // The run's renderer is gone with the run.
+    Engine::PixelImage after;
+    RenderTesting::ReportCapture quiet;
+    EXPECT_FALSE(render.GetRenderer().ReadPixels(after));
 }
 
 TEST(Screenshot, WithoutPixelsOrAFolderItFailsWithAReason) {

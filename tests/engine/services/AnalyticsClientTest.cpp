@@ -70,7 +70,7 @@ TEST_F(AnalyticsClientTest, WritesOneJsonLinePerEventWhileRunning) {
         R"({"event":"design","id":"DAY_SIMULATION:SKIP_DAY","value":0.1})",
         R"({"event":"design","id":"MENU:OPEN_ABOUT"})",
         R"({"event":"progression","status":"Start","names":["ResearchProject","Q_1"],"score":4})",
-        R"({"event":"resource","flow":"Sink","currency":"GRANT","amount":-250.0,"itemType":"PURCHASE","itemId":"EQ_Microscope"})",
+        R"({"event":"resource","flow":"Sink","currency":"GRANT","amount":-250,"itemType":"PURCHASE","itemId":"EQ_Microscope"})",
         R"({"event":"business","currency":"USD","amount":199,"itemType":"pack","itemId":"gems_10","cartType":"BaseStore","receiptGiven":true,"signatureGiven":true})",
         R"({"event":"error","severity":"Warning","message":"low \"feed\""})",
         R"({"event":"session_end"})",
@@ -83,13 +83,14 @@ TEST_F(AnalyticsClientTest, WritesOneJsonLinePerEventWhileRunning) {
 }
 
 TEST_F(AnalyticsClientTest, RefusesWhatItCannotTake) {
+    Testing::ReportCapture reports;
     ASSERT_TRUE(client.Initialize("", ""));
     EXPECT_FALSE(client.ProgressionEvent(AnalyticsProgressionStatus::Fail, {}, std::nullopt));
     EXPECT_FALSE(client.ProgressionEvent(AnalyticsProgressionStatus::Fail, {"a", "b", "c", "d"}, std::nullopt));
     EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(reports.Count("one to three names"), 2u);
 
     // A folder that cannot be made: false, reported once until a write works again.
-    Testing::ReportCapture reports;
     Engine::Files::RemoveAll(Engine::Files::ParentOf(LocalAnalyticsClient::FilePath()));
     std::ofstream(Engine::Files::ParentOf(LocalAnalyticsClient::FilePath())) << "in the way";
     EXPECT_FALSE(client.DesignEvent("A", std::nullopt));

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -55,6 +56,15 @@ TEST_F(UiTest, SoftwareFrameShowsImagesFillsTextAndGroupAlpha) {
     panel->sprite = frameSprite;
     panel->type = Image::Type::Sliced;
 
+    // A raw image of a two-pixel texture, its right half shown: all green.
+    PixelImage halves(2, 1, Color::Red());
+    halves.SetPixel(1, 0, Color::Green());
+    Texture halvesTexture(halves, "Halves");
+    auto& rawRect = MakeBox(root, "Raw", {400, -100}, {200, 200});
+    auto* raw = rawRect.GetNode().AddComponent<RawImage>();
+    raw->texture = &halvesTexture;
+    raw->uvRect = {0.5f, 0.0f, 0.5f, 1.0f};
+
     auto* label = MakeImage(root, "Label", {0, -750}, {800, 200}, Color::White());
     auto& textRect = MakeRect(label->GetNode(), "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* text = textRect.GetNode().AddComponent<Text>();
@@ -70,6 +80,7 @@ TEST_F(UiTest, SoftwareFrameShowsImagesFillsTextAndGroupAlpha) {
 
     ExpectColour(frame, 270, 780, Color::Red(), "image");
     ExpectColour(frame, 10, 10, Color::Blue(), "background");
+    ExpectColour(frame, 470, 430, Color::Green(), "raw image's shown half");
     ExpectColour(frame, 120, 780, {0.5f, 0, 0.5f, 1}, "half-alpha group");
     ExpectColour(frame, 170, 630, Color::Green(), "filled half of the bar");
     ExpectColour(frame, 370, 630, Color::Blue(), "empty half of the bar");

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace {
 
@@ -109,6 +108,20 @@ TEST_F(ScrollTest, DragScrollsAndStopsAtTheEnds) {
     EXPECT_NEAR(content->AnchoredPosition().y, 600.0f, 1e-3f);
     Step();
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 1e-4f);
+}
+
+TEST_F(ScrollTest, AFlickGlidesOnSlowsDownAndStopsAtTheEnd) {
+    scroll->inertia = true;
+    Drag({540, 800}, {540, 1000}, 2);
+    const float released = content->AnchoredPosition().y;
+    ASSERT_GT(scroll->velocity.y, 0.0f);
+    Step(5);
+    const float gliding = content->AnchoredPosition().y;
+    EXPECT_GT(gliding, released);
+    Step(600);
+    EXPECT_FLOAT_EQ(scroll->velocity.y, 0.0f);
+    EXPECT_LE(content->AnchoredPosition().y, 600.0f + 1e-3f);
+    EXPECT_GT(content->AnchoredPosition().y, gliding);
 }
 
 TEST_F(ScrollTest, NormalizedPositionMovesTheContentAndDrivesTheScrollbar) {

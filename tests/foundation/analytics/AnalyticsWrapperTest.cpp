@@ -74,7 +74,7 @@ public:
     }
 
     bool running = false;
-    std::vector<std::string> calls;
+    std::vector<std::string> calls{};
 };
 
 std::chrono::system_clock::time_point LocalTimePoint(int year, int month, int day, int hour, int minute, int second,
@@ -181,9 +181,9 @@ protected:
         return n;
     }
 
-    std::unique_ptr<Testing::TestWorld> world;
+    std::unique_ptr<Testing::TestWorld> world{};
     RecordingClient* client = nullptr;
-    std::vector<std::string> console;
+    std::vector<std::string> console{};
 };
 
 TEST_F(AnalyticsWrapperTest, SendsOnlyBetweenConsentAndWithdrawal) {
@@ -229,8 +229,8 @@ TEST_F(AnalyticsWrapperTest, RefusalLeavesTheClientUnstarted) {
 
 TEST_F(AnalyticsWrapperTest, AuthoredConsentIsIgnoredOnAFreshInstall) {
     const std::string assets = world->DataDir() + "-assets";
-    fs::copy(Engine::Application::DataPath() + "/Util", assets + "/Util", fs::copy_options::recursive);
     fs::create_directories(assets + "/Qev");
+    fs::copy(Engine::Application::DataPath() + "/Util", assets + "/Util", fs::copy_options::recursive);
     std::ofstream(assets + "/Qev/AnaltyicsSettings.json")
         << R"({"type": "AnalyticsSettings", "needSaving": true, "constSave": true, "canSend": true, "beenSet": true})";
     world->UseAssetRoot(assets);

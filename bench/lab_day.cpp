@@ -1,0 +1,55 @@
+// One whole in-game day of the lab scene, headless, in fixed 60 fps frames: 300 s of play, 18,000
+// frames, from the day's first step through its end, the night's start and the save. The scene is
+// built outside the timing; a fresh data folder each time, so every run plays the same first day.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/core/Console.h"
+#include "engine/core/World.h"
+#include "lab/clock/DaySimulator.h"
+#include "shell/scenes/SceneNames.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Vornel::DaySimulator;
+
+constexpr int kDayFrames = 18000;
+
+void BM_LabDay(benchmark::State& state) {
+    Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tw = std::make_unique<Testing::TestWorld>();
+        tw->World().LoadScene(Vornel::SceneNames::kLab);
+        if (!DaySimulator::Exist()) {
+            state.SkipWithError("the lab scene has no day clock");
+            break;
+        }
+        bool ended = false;
+        Engine::Subscription endOfDay = DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
+        tw->Step();  // the clock's start; its day begins on the next frame
+        state.ResumeTiming();
+
+        frames = 0;
+        while (!ended && frames < kDayFrames + 10) {
+            tw->Step();
+            ++frames;
+        }
+
+        state.PauseTiming();
+        if (!ended) state.SkipWithError("the day did not end");
+        endOfDay.Reset();
+        tw.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    Engine::Console::SetSink({});
+}
+BENCHMARK(BM_LabDay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

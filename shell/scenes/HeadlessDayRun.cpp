@@ -1,0 +1,41 @@
+#include "shell/scenes/HeadlessDayRun.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "foundation/log/ConsoleLog.h"
+#include "lab/clock/DaySimulator.h"
+#include "lab/variables/SharedVariablesManager.h"
+#include "shell/scenes/SceneNames.h"
+
+namespace Vornel {
+
+namespace {
+
+std::string ValueOf(const std::string& key) {
+    if (!SharedVariablesManager::Exist()) return "none";
+    const Qev::Variables::FloatVariable* variable = SharedVariablesManager::instance->Get(key);
+    return variable != nullptr ? fmt::format("{}", variable->Value()) : "none";
+}
+
+}  // namespace
+
+bool HeadlessDayRun::Begin(Engine::World& world) {
+    if (!world.LoadScene(SceneNames::kLab) || !DaySimulator::Exist()) {
+        Qev::ConsoleLog::PrintError("HeadlessDayRun] The lab scene has no day clock; no day can be played");
+        return false;
+    }
+    endOfDay_ = DaySimulator::instance->onEndOfDay.Add([this] {
+        ++daysEnded;
+        if (out_) out_(DayEndLine());
+    });
+    return true;
+}
+
+std::string HeadlessDayRun::DayEndLine() {
+    const int day = DaySimulator::Exist() ? DaySimulator::instance->DaysPassed() + 1 : 0;
+    return fmt::format("day {} ended: grant {}, reputation {}, feed {}", day, ValueOf("GRANT"),
+                       ValueOf("LAB_REPUTATION"), ValueOf("FEED_COUNT"));
+}
+
+}  // namespace Vornel

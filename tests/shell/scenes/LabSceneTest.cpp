@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Console.h"
+#include "engine/core/World.h"
+#include "lab/actions/GeneratedActionManager.h"
+#include "lab/clock/DaySimulator.h"
+#include "lab/variables/SharedVariablesManager.h"
+#include "presentation/audio/QevAudioManager.h"
+#include "shell/audio/BackingTrackManager.h"
+#include "shell/debug/DebugTools.h"
+#include "shell/scenes/HeadlessDayRun.h"
+#include "shell/scenes/SceneNames.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Vornel::DaySimulator;
+
+constexpr int kDayFrames = 18000;  // 300 s at 60 fps
+
+class LabSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {}); }
+    void TearDown() override { Engine::Console::SetSink({}); }
+
+    // Steps until the clock has raised its end of day; the frames it took.
+    int StepToEndOfDay() {
+        bool ended = false;
+        Engine::Subscription s = DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
+        int frames = 0;
+        while (!ended && frames < kDayFrames + 100) {
+            tw.Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    float MusicVolume() const {
+        float volume = 1234.0f;
+        Engine::AudioMixer::Default()->GetFloat("Volume", volume);
+        return volume;
+    }
+
+    Testing::TestWorld tw{};
+};
+
+TEST_F(LabSceneTest, HoldsTheManagersAndRunsADayOfTicksAFewTimesASecond) {
+    ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
+    ASSERT_TRUE(DaySimulator::Exist());
+    EXPECT_TRUE(Vornel::SharedVariablesManager::Exist()) << "its core variables and effects are all set";
+    EXPECT_TRUE(Vornel::GeneratedActionManager::Exist());
+    EXPECT_TRUE(Vornel::GeneratedActionManager::instance->actions.ContainsKey("CLOSE_MENU"));
+    EXPECT_TRUE(Vornel::BackingTrackManager::Exist());
+    EXPECT_TRUE(Qev::QevAudioManager::Exist());
+    EXPECT_TRUE(Vornel::DebugTools::Exist());
+
+    DaySimulator& clock = *DaySimulator::instance;
+    const float spacing = clock.timeBetweenObjectUpdates;
+    const float frameFraction = 1.0f / static_cast<float>(kDayFrames);
+    std::vector<float> deltas;
+    Engine::Subscription ticks = clock.onUpdateTime.Add([&] {
+        if (!clock.IsNightTime()) deltas.push_back(clock.DayDeltaTime());
+    });
+
+    tw.Step();  // the clock's start
+    const int frames = StepToEndOfDay();
+    // 300 s of play; float sums of the day fraction may stretch it by a few frames.
+    EXPECT_NEAR(frames, kDayFrames, kDayFrames / 1000);
+
+    // Between the start-of-day tick and the night tick, every tick gathered just over the spacing.
+    ASSERT_GT(deltas.size(), 2u);
+    double sum = 0.0;
+    for (std::size_t i = 1; i < deltas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(deltas[i], spacing);
+        EXPECT_LE(deltas[i], spacing + frameFraction * 1.01f);
+        sum += deltas[i];
+    }
+    const double ticksPerSecond = static_cast<double>(deltas.size()) / 300.0;
+    EXPECT_GE(ticksPerSecond, 3.0);
+    EXPECT_LE(ticksPerSecond, 10.0);
+    EXPECT_NEAR(sum + deltas.front(), 1.0, 2.0 * spacing) << "all but what the night tick reports";
+
+    // The music goes down for the night and up for the next day.
+    EXPECT_TRUE(clock.IsNightTime());
+    tw.Step(90);
+    EXPECT_EQ(MusicVolume(), -80.0f);
+    tw.StepSeconds(clock.lengthOfNight);
+    EXPECT_FALSE(clock.IsNightTime());
+    EXPECT_EQ(clock.DaysPassed(), 1);
+    tw.Step(90);
+    EXPECT_EQ(MusicVolume(), 0.0f);
+}
+
+TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
+    std::vector<std::string> lines;
+    auto play = [&](int days) {
+        Vornel::HeadlessDayRun run(days, [&](const std::string& line) { lines.push_back(line); });
+        ASSERT_TRUE(run.Begin(tw.World()));
+        for (int frame = 0; !run.IsDone() && frame < days * (kDayFrames + 400); ++frame) tw.Step();
+        EXPECT_TRUE(run.IsDone());
+        tw.World().SendAppQuit();
+    };
+
+    play(1);
+    tw.Restart();
+    play(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("day 1 ended: grant ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("day 2 ended: grant ", 0), 0u) << lines[1];
+    for (const auto& line : lines) {
+        EXPECT_NE(line.find(", reputation "), std::string::npos) << line;
+        EXPECT_NE(line.find(", feed "), std::string::npos) << line;
+        EXPECT_EQ(line.find("none"), std::string::npos) << "every value is found: " << line;
+    }
+}
+
+}  // namespace
