@@ -1,9 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/core/Node.h"
+#include "engine/physics/RayEntry.h"
 
 namespace Engine {
 
@@ -43,34 +41,12 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) {
     const glm::mat3 toLocal = glm::transpose(axes);
     const glm::vec3 o = toLocal * (ray.origin - WorldCenter());
     const glm::vec3 d = toLocal * dir;
-    const glm::vec3 h = WorldHalfExtents();
-
-    float tNear = -std::numeric_limits<float>::infinity();
-    float tFar = std::numeric_limits<float>::infinity();
-    int axis = -1;
-    float sign = 1.0f;
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < 1e-8f) {
-            if (std::abs(o[i]) > h[i]) return false;
-            continue;
-        }
-        float t1 = (-h[i] - o[i]) / d[i];
-        float t2 = (h[i] - o[i]) / d[i];
-        if (t1 > t2) std::swap(t1, t2);
-        if (t1 > tNear) {
-            tNear = t1;
-            axis = i;
-            sign = d[i] > 0.0f ? -1.0f : 1.0f;
-        }
-        tFar = std::min(tFar, t2);
-        if (tNear > tFar) return false;
-    }
-    // Behind the origin, or the origin is inside.
-    if (axis < 0 || tNear < 0.0f || tNear > maxDistance) return false;
+    const auto face = RayEntry::Box(o, d, WorldHalfExtents(), maxDistance);
+    if (!face) return false;
     hit.collider = this;
-    hit.distance = tNear;
-    hit.point = ray.origin + dir * tNear;
-    hit.normal = axes[axis] * sign;
+    hit.distance = face->distance;
+    hit.point = ray.origin + dir * face->distance;
+    hit.normal = axes[face->axis] * face->sign;
     return true;
 }
 

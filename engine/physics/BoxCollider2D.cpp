@@ -1,10 +1,10 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Node.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/RayEntry.h"
 
 namespace Engine {
 
@@ -59,31 +59,12 @@ bool BoxCollider2D::Raycast2D(const glm::vec2& origin, const glm::vec2& directio
         hit.normal = -dir;
         return true;
     }
-    float tNear = -std::numeric_limits<float>::infinity();
-    float tFar = std::numeric_limits<float>::infinity();
-    int axis = -1;
-    float sign = 1.0f;
-    for (int i = 0; i < 2; ++i) {
-        if (std::abs(d[i]) < 1e-8f) {
-            if (std::abs(o[i]) > h[i]) return false;
-            continue;
-        }
-        float t1 = (-h[i] - o[i]) / d[i];
-        float t2 = (h[i] - o[i]) / d[i];
-        if (t1 > t2) std::swap(t1, t2);
-        if (t1 > tNear) {
-            tNear = t1;
-            axis = i;
-            sign = d[i] > 0.0f ? -1.0f : 1.0f;
-        }
-        tFar = std::min(tFar, t2);
-        if (tNear > tFar) return false;
-    }
-    if (axis < 0 || tNear < 0.0f || tNear > maxDistance) return false;
+    const auto face = RayEntry::Box(o, d, h, maxDistance);
+    if (!face) return false;
     hit.collider = this;
-    hit.distance = tNear;
-    hit.point = origin + dir * tNear;
-    hit.normal = axes[axis] * sign;
+    hit.distance = face->distance;
+    hit.point = origin + dir * face->distance;
+    hit.normal = axes[face->axis] * face->sign;
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/RayEntry.h"
 
 namespace Engine {
 
@@ -52,15 +53,11 @@ bool CircleCollider2D::Raycast2D(const glm::vec2& origin, const glm::vec2& direc
         hit.normal = -dir;
         return true;
     }
-    const float b = glm::dot(m, dir);
-    if (b > 0.0f) return false;
-    const float disc = b * b - cc;
-    if (disc < 0.0f) return false;
-    const float t = -b - std::sqrt(disc);
-    if (t < 0.0f || t > maxDistance) return false;
+    const auto t = RayEntry::Ball(m, dir, r, maxDistance);
+    if (!t) return false;
     hit.collider = this;
-    hit.distance = t;
-    hit.point = origin + dir * t;
+    hit.distance = *t;
+    hit.point = origin + dir * *t;
     hit.normal = (hit.point - c) / r;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/physics/RayEntry.h"
 
 namespace Engine {
 
@@ -36,18 +37,11 @@ bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit)
     const glm::vec3 dir = ray.direction / len;
     const glm::vec3 c = WorldCenter();
     const float r = WorldRadius();
-    const glm::vec3 m = ray.origin - c;
-    const float b = glm::dot(m, dir);
-    const float cc = glm::dot(m, m) - r * r;
-    // Starting inside, or outside and pointing away.
-    if (cc <= 0.0f || b > 0.0f) return false;
-    const float disc = b * b - cc;
-    if (disc < 0.0f) return false;
-    const float t = -b - std::sqrt(disc);
-    if (t < 0.0f || t > maxDistance) return false;
+    const auto t = RayEntry::Ball(ray.origin - c, dir, r, maxDistance);
+    if (!t) return false;
     hit.collider = this;
-    hit.distance = t;
-    hit.point = ray.origin + dir * t;
+    hit.distance = *t;
+    hit.point = ray.origin + dir * *t;
     hit.normal = r > 0.0f ? (hit.point - c) / r : -dir;
     return true;
 }

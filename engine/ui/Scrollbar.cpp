@@ -8,11 +8,6 @@
 
 namespace Engine {
 
-int Scrollbar::Axis() const {
-    return (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1;
-}
-bool Scrollbar::Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
-
 void Scrollbar::SetValue(float value) { Set(value, true); }
 void Scrollbar::SetValueWithoutNotify(float value) { Set(value, false); }
 
@@ -68,27 +63,10 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     if (remaining <= 0.0f) return;
     // Where the handle's low edge would be with its grab point under the finger.
     const float handleLength = r.Size()[axis] * size_;
-    const float low = local[axis] - grabOffset_[axis] - r.Min()[axis] - handleLength * 0.5f;
+    const float low = local[axis] - GrabOffset()[axis] - r.Min()[axis] - handleLength * 0.5f;
     float v = low / remaining;
     if (Reversed()) v = 1.0f - v;
     SetValue(v);
-}
-
-void Scrollbar::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
-    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
-    grabOffset_ = {0.0f, 0.0f};
-    if (RectTransform* handle = handleRect.Get(); handle && handle->ContainsScreenPoint(eventData.position)) {
-        glm::vec2 local;
-        if (handle->ScreenPointToLocalPoint(eventData.position, local)) grabOffset_ = local - handle->GetRect().Center();
-        return;
-    }
-    UpdateDrag(eventData);
-}
-
-void Scrollbar::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
-    UpdateDrag(eventData);
 }
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/AxisDragControl.h"
 
 namespace Engine {
 
@@ -10,13 +10,9 @@ class RectTransform;
 
 // A bar whose handle covers `size` of its length at `value` (0..1); dragging the handle, or pressing
 // the bar, moves it. Scroll views drive and follow theirs.
-class Scrollbar : public Selectable, public IDragHandler {
+class Scrollbar : public AxisDragControl {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
     Event<float> onValueChanged;
-    Ref<RectTransform> handleRect;
-    Direction direction = Direction::LeftToRight;
     // Above 1: the value snaps to this many evenly spaced steps.
     int numberOfSteps = 0;
 
@@ -26,20 +22,15 @@ public:
     float Size() const { return size_; }
     void SetSize(float value);
 
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnDrag(PointerEventData& eventData) override;
     void OnEnabled() override;
 
 private:
+    void UpdateDrag(const PointerEventData& eventData) override;
     void Set(float value, bool notify);
     void UpdateVisuals();
-    void UpdateDrag(const PointerEventData& eventData);
-    int Axis() const;
-    bool Reversed() const;
 
     float value_ = 0.0f;
     float size_ = 0.2f;
-    glm::vec2 grabOffset_{0.0f};
 };
 
 }  // namespace Engine

@@ -9,9 +9,6 @@
 
 namespace Engine {
 
-int Slider::Axis() const { return (direction == Direction::LeftToRight || direction == Direction::RightToLeft) ? 0 : 1; }
-bool Slider::Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
-
 float Slider::ClampValue(float value) const {
     const float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
     float v = std::clamp(value, lo, hi);
@@ -94,26 +91,9 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     const int axis = Axis();
     const float length = r.Size()[axis];
     if (length <= 0.0f) return;
-    float n = std::clamp((local[axis] - grabOffset_[axis] - r.Min()[axis]) / length, 0.0f, 1.0f);
+    float n = std::clamp((local[axis] - GrabOffset()[axis] - r.Min()[axis]) / length, 0.0f, 1.0f);
     if (Reversed()) n = 1.0f - n;
     SetNormalizedValue(n);
-}
-
-void Slider::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
-    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
-    grabOffset_ = {0.0f, 0.0f};
-    if (RectTransform* handle = handleRect.Get(); handle && handle->ContainsScreenPoint(eventData.position)) {
-        glm::vec2 local;
-        if (handle->ScreenPointToLocalPoint(eventData.position, local)) grabOffset_ = local - handle->GetRect().Center();
-        return;
-    }
-    UpdateDrag(eventData);
-}
-
-void Slider::OnDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable()) return;
-    UpdateDrag(eventData);
 }
 
 }  // namespace Engine

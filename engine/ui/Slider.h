@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/AxisDragControl.h"
 
 namespace Engine {
 
@@ -12,14 +12,10 @@ class RectTransform;
 // A value between minValue and maxValue, shown by a fill and a handle and set by pressing or
 // dragging along the slider. The fill rect's anchors follow the value (or its fill amount, when it
 // carries a Filled image); the handle's anchors sit at the value.
-class Slider : public Selectable, public IDragHandler {
+class Slider : public AxisDragControl {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
     Event<float> onValueChanged;
     Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    Direction direction = Direction::LeftToRight;
 
     float MinValue() const { return minValue_; }
     float MaxValue() const { return maxValue_; }
@@ -36,24 +32,18 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
 
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnDrag(PointerEventData& eventData) override;
     void OnEnabled() override;
 
 private:
+    void UpdateDrag(const PointerEventData& eventData) override;
     void Set(float value, bool notify);
     float ClampValue(float value) const;
     void UpdateVisuals();
-    void UpdateDrag(const PointerEventData& eventData);
-    int Axis() const;
-    bool Reversed() const;
 
     float minValue_ = 0.0f;
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
-    // Where on the handle it was grabbed, so it does not jump to the finger.
-    glm::vec2 grabOffset_{0.0f};
 };
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/singleton/Singleton.h"
+#include "shell/debug/DebugSwitches.h"
 
 namespace Vornel {
 
@@ -10,7 +10,7 @@ namespace Vornel {
 // before their first frame, through the static properties; every switch counts only while the
 // master flag is on, and without a live DebugTools every property is false, so a build with the
 // flag off plays as the real game whatever the switches say.
-class DebugTools : public Qev::Singleton<DebugTools> {
+class DebugTools : public Qev::Singleton<DebugTools>, public DebugSwitches {
 public:
     DebugTools() = default;
     ~DebugTools() override = default;
@@ -25,18 +25,6 @@ public:
     static bool IsStaffAnimationDisabled();
     static bool ForceStartWithStaffRoom();
     static bool ForceStartWithReserachRoom();
-
-    bool isDebugMode = false;
-    bool isAdsDisabled = false;
-    bool isDilemmaSystemUnlckedFromStart = true;
-    bool isStoryDisabled = true;
-    bool isStaffSettingDebugMode = false;
-    bool isStaffAnimationDisabled = true;
-    bool forceStartWithStaffRoom = false;
-    bool forceStartWithReserachRoom = false;
-    Engine::Ref<Qev::SaveLoad::SaveLoadManager> saveManager{};
-    // Everything goes to the log in builds when on, nothing at all when off.
-    bool showLogsInBuild = false;
 
 protected:
     // The log level, the save manager's debug flag and the variable reset are set even by a copy

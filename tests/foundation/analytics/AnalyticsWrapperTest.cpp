@@ -19,11 +19,13 @@
 #include "engine/services/AnalyticsClient.h"
 #include "foundation/analytics/AnalyticsSettings.h"
 #include "foundation/analytics/AnalyticsTextOutput.h"
+#include "support/LocalTimePoint.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Testing::LocalTimePoint;
 using Qev::Analytics::AnalyticsSettings;
 using Qev::Analytics::AnalyticsWrapper;
 using Qev::Analytics::Internal::AnalyticsTextOutput;
@@ -76,19 +78,6 @@ public:
     bool running = false;
     std::vector<std::string> calls{};
 };
-
-std::chrono::system_clock::time_point LocalTimePoint(int year, int month, int day, int hour, int minute, int second,
-                                                     int millisecond) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&parts)) + std::chrono::milliseconds(millisecond);
-}
 
 constexpr const char* kStamp = "[2026.5.9 :: 14.3.7:45] ";
 constexpr const char* kTextLogName = "Vornel_Qev Studio__9-5-2026__14-3-7.log";

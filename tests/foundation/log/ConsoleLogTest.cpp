@@ -15,28 +15,17 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
+#include "support/LocalTimePoint.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Testing::LocalTimePoint;
 using Engine::Application;
 using Engine::ConsoleEntry;
 using Qev::ConsoleLog;
 using Qev::LogMessageType;
 using Qev::VerboseLevel;
-
-std::chrono::system_clock::time_point LocalTimePoint(int year, int month, int day, int hour, int minute, int second,
-                                                     int millisecond) {
-    std::tm parts{};
-    parts.tm_year = year - 1900;
-    parts.tm_mon = month - 1;
-    parts.tm_mday = day;
-    parts.tm_hour = hour;
-    parts.tm_min = minute;
-    parts.tm_sec = second;
-    parts.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&parts)) + std::chrono::milliseconds(millisecond);
-}
 
 // 9 May 2026, 14:03:07.045 local time.
 const auto kRunStart = LocalTimePoint(2026, 5, 9, 14, 3, 7, 45);

@@ -78,19 +78,19 @@ TEST_F(BackingTrackManagerTest, VolumeFadesReachTheirTargetInTimeForTheDistance)
     struct Case {
         const char* name;
         float from;
-        void (BackingTrackManager::*fade)();
+        void (*fade)(BackingTrackManager&);
         float to;
         int frames;
     };
     const Case cases[] = {
-        {"off from full", 0.0f, &BackingTrackManager::FadeVolumeOff, -80.0f, 64},
-        {"medium from off", -80.0f, &BackingTrackManager::FadeVolumeMedium, -20.0f, 48},
-        {"high from medium", -20.0f, &BackingTrackManager::FadeVolumeHigh, 0.0f, 16},
+        {"off from full", 0.0f, [](BackingTrackManager& m) { m.FadeVolumeOff(); }, -80.0f, 64},
+        {"medium from off", -80.0f, [](BackingTrackManager& m) { m.FadeVolumeMedium(); }, -20.0f, 48},
+        {"high from medium", -20.0f, [](BackingTrackManager& m) { m.FadeVolumeHigh(); }, 0.0f, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mixer->SetFloat("Volume", c.from);
-        (manager->*c.fade)();
+        c.fade(*manager);
         // Nothing moves before the first frame.
         EXPECT_FLOAT_EQ(Volume(), c.from);
         tw.Step(c.frames / 2);
