@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/World.h"
 #include "engine/data/Settings.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/input/Input.h"
 
 namespace Engine {
 
@@ -95,6 +96,8 @@ int RunWindowed(World& world, const RunOptions& options) {
     }
     Finish(world);
     render.CloseOutput();
+    // The sound device goes before SDL itself, whether or not a source was left to close it.
+    AudioDevice::Shutdown();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
