@@ -29,7 +29,7 @@ public:
 
     // Its own node and active descendants, in hierarchy order.
     void SubscribeChildren() {
-        for (SubscribeObject<T>* subscriber : GetNode().GetComponentsInChildren<SubscribeObject<T>>())
+        for (SubscribeObject<T>* subscriber : GetNode().template GetComponentsInChildren<SubscribeObject<T>>())
             subscriber->Subscribe(*this);
     }
 
