@@ -23,6 +23,7 @@
 #include "foundation/saveload/SaveToDisk.h"
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "foundation/variables/FloatVariable.h"
+#include "foundation/variables/RangedFloat.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -33,16 +34,6 @@ using Qev::SaveLoad::SaveToDisk;
 
 constexpr int kVariables = 300;
 constexpr int kDishes = 10;
-
-class BenchGrowth : public Engine::Serializable {
-public:
-    void VisitFields(Engine::FieldVisitor& v) override {
-        v("minValue", minValue);
-        v("maxValue", maxValue);
-    }
-    float minValue = 0.25f;
-    float maxValue = 4.0f;
-};
 
 // About the size of a culture dish's record.
 class BenchDish : public Qev::SaveLoad::SaveableDataAsset {
@@ -67,7 +58,7 @@ public:
     int capacity = 5000;
     int cellType = 7;
     bool isMainDish = false;
-    BenchGrowth growth;
+    Qev::Variables::RangedFloat growth{0.25f, 4.0f};
     std::vector<float> history = std::vector<float>(24, 0.333333f);
     Counts counts;
 };

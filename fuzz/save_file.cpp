@@ -14,6 +14,7 @@
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "foundation/variables/FloatVariable.h"
 #include "foundation/variables/IntVariable.h"
+#include "foundation/variables/RangedFloat.h"
 #include "foundation/variables/StringVariable.h"
 
 namespace {
@@ -22,16 +23,6 @@ using Qev::SaveLoad::LoadResult;
 using Qev::SaveLoad::SaveToDisk;
 
 enum class FuzzCellKind : int { Blood = 0, Stem = 7, Unknown = 8 };
-
-class FuzzGrowth : public Engine::Serializable {
-public:
-    void VisitFields(Engine::FieldVisitor& v) override {
-        v("minValue", minValue);
-        v("maxValue", maxValue);
-    }
-    float minValue = 0.0f;
-    float maxValue = 1.0f;
-};
 
 // Shaped like a culture dish's record.
 class FuzzDish : public Qev::SaveLoad::SaveableDataAsset {
@@ -60,11 +51,11 @@ public:
     FuzzCellKind cellType = FuzzCellKind::Stem;
     bool frozen = false;
     std::string label = "dish";
-    FuzzGrowth growth;
-    std::vector<FuzzGrowth> stages;
+    Qev::Variables::RangedFloat growth{0.0f, 1.0f};
+    std::vector<Qev::Variables::RangedFloat> stages;
     std::vector<std::vector<float>> history;
     Store store;
-    SerializableDictionaryBase<int, FuzzGrowth> slots;
+    SerializableDictionaryBase<int, Qev::Variables::RangedFloat> slots;
 };
 
 // What loaded must survive its own write.

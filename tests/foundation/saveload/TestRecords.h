@@ -8,6 +8,7 @@
 #include "foundation/containers/SerializableDictionaryBase.h"
 #include "foundation/saveload/ISaveableObject.h"
 #include "foundation/saveload/SaveableDataAsset.h"
+#include "foundation/variables/RangedFloat.h"
 #include "foundation/saveload/SaveableSceneBehaviour.h"
 #include "foundation/saveload/SaveableSingleton.h"
 
@@ -37,16 +38,6 @@ public:
 };
 
 enum class TestCellKind : int { Blood = 0, Eye = 1, Null = 5, Stem = 7 };
-
-class TestGrowth : public Engine::Serializable {
-public:
-    void VisitFields(Engine::FieldVisitor& v) override {
-        v("minValue", minValue);
-        v("maxValue", maxValue);
-    }
-    float minValue = 0.5f;
-    float maxValue = 2.0f;
-};
 
 // A dish-sized record: floats, ints, an enum, a nested record, a list and a dictionary.
 class TestDishRecord : public Qev::SaveLoad::SaveableDataAsset {
@@ -78,7 +69,7 @@ public:
     TestCellKind cellType = TestCellKind::Stem;
     bool frozen = false;
     std::string label = "dish";
-    TestGrowth growth;
+    Qev::Variables::RangedFloat growth{0.5f, 2.0f};
     std::vector<int> history;
     CountDictionary counts;
     // Not saved.
