@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "progression/story/StoryData.h"
+
+namespace {
+
+using Vornel::Story::BGType;
+using Vornel::Story::StoryData;
+using Vornel::Story::StoryType;
+
+TEST(StoryData, TextCodesAreExactAndOnlyTwoStaffNeedsAPerson) {
+    struct Case {
+        const char* type;
+        const char* bg;
+        StoryType storyType;
+        BGType background;
+        bool needsPerson;
+    };
+    const Case cases[] = {
+        {"SOLO", "LAB", StoryType::Solo, BGType::Lab, false},
+        {"TWOSTAFF", "OFFICE", StoryType::TwoStaff, BGType::Office, true},
+        {"JOURNAL", "STUDYDESK", StoryType::Journal, BGType::StudyDesk, false},
+        {"NEWS", "OVERVIEW", StoryType::News, BGType::Overview, false},
+        {"ONSCREEN_SOLO", "STAFFROOM", StoryType::OnScreenSolo, BGType::StaffRoom, false},
+        {"solo", "CULTUREDISH", StoryType::NOT_SET, BGType::CultureDish, false},
+        {"", "lab", StoryType::NOT_SET, BGType::NOT_SET, false},
+    };
+    for (const Case& c : cases) {
+        const StoryData story(c.type, c.bg, {"line"});
+        EXPECT_EQ(story.storyType, c.storyType) << c.type;
+        EXPECT_EQ(story.backgroundType, c.background) << c.bg;
+        EXPECT_EQ(story.requiresStaffMember, c.needsPerson) << c.type;
+        EXPECT_TRUE(story.requiresRandomStaffMember);
+        EXPECT_FALSE(story.withPrincipalInvestigator || story.forceRemainOpen || story.shouldBlockInteraction);
+    }
+}
+
+TEST(StoryData, CloneIsIndependentOfItsSource) {
+    const StoryData source("TWOSTAFF", "LAB", {"Hello <NAME>", "Hi"});
+    StoryData clone = source.Clone();
+    clone.storyText[0] = "Hello Ada";
+    EXPECT_EQ(source.storyText[0], "Hello <NAME>");
+    EXPECT_EQ(clone.storyText.size(), 2u);
+}
+
+TEST(StoryData, SavedFieldsReadBack) {
+    StoryData story("NEWS", "OVERVIEW", {"Sub-heading", "Article", "Quote"});
+    story.forceRemainOpen = true;
+    Engine::Json json;
+    auto writer = Engine::FieldVisitor::Writer(json);
+    story.VisitFields(writer);
+    StoryData read;
+    auto reader = Engine::FieldVisitor::Reader(json);
+    read.VisitFields(reader);
+    EXPECT_TRUE(reader.Errors().empty());
+    EXPECT_EQ(read.storyType, StoryType::News);
+    EXPECT_EQ(read.backgroundType, BGType::Overview);
+    EXPECT_TRUE(read.forceRemainOpen);
+    EXPECT_EQ(read.storyText, story.storyText);
+}
+
+}  // namespace
