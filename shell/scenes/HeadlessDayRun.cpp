@@ -1,11 +1,14 @@
 #include "shell/scenes/HeadlessDayRun.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
+#include "shell/scenes/LabSceneParts.h"
 #include "shell/scenes/SceneNames.h"
 
 namespace Vornel {
@@ -27,7 +30,11 @@ bool HeadlessDayRun::Begin(Engine::World& world) {
     }
     endOfDay_ = DaySimulator::instance->onEndOfDay.Add([this] {
         ++daysEnded;
-        if (out_) out_(DayEndLine());
+        if (!out_) return;
+        out_(DayEndLine());
+        std::vector<std::string> lines;
+        LabSceneParts::ReportDayEnd(lines);
+        for (const std::string& line : lines) out_("  " + line);
     });
     return true;
 }

@@ -25,7 +25,8 @@ public:
     bool IsDone() const { return daysEnded >= daysToRun; }
 
     // "day 3 ended: grant 100, reputation 0.1, feed 20": days passed with this one, then the
-    // grant, the reputation and the feed stock.
+    // grant, the reputation and the feed stock. The lab's parts add their own lines after it,
+    // indented by two spaces.
     static std::string DayEndLine();
 
     int daysToRun = 0;

@@ -19,6 +19,7 @@
 #include "shell/debug/DebugSettings.h"
 #include "shell/debug/DebugTools.h"
 #include "shell/hud/BackgroundTriggerEffect.h"
+#include "shell/scenes/LabSceneParts.h"
 #include "shell/scenes/SceneNames.h"
 
 namespace {
@@ -55,8 +56,8 @@ SaveLoadManager* StartSaveManager() {
     return manager;
 }
 
-void AddDebugTools(Engine::World& world) {
-    // First, so that its switches are set before the others read them at their creation.
+void AddDebugTools(const Vornel::LabSceneParts::Context& context) {
+    Engine::World& world = context.world;
     world.CreateNode("DebugTools")->AddComponentWith<Vornel::DebugTools>([](Vornel::DebugTools& tools) {
         // The lab's managers go with the lab: the next lab builds them afresh, listeners and all.
         tools.doNotDestoryOnLoad = false;
@@ -65,8 +66,9 @@ void AddDebugTools(Engine::World& world) {
     });
 }
 
-void AddDaySimulator(Engine::World& world, SaveLoadManager* saveManager) {
-    // Before the managers that subscribe to it at their creation.
+void AddDaySimulator(const Vornel::LabSceneParts::Context& context) {
+    Engine::World& world = context.world;
+    SaveLoadManager* saveManager = context.saveManager;
     world.CreateNode("DaySimulator")->AddComponentWith<Vornel::DaySimulator>([&](Vornel::DaySimulator& clock) {
         clock.needSaving = true;
         clock.saveManager = saveManager;
@@ -76,7 +78,8 @@ void AddDaySimulator(Engine::World& world, SaveLoadManager* saveManager) {
     });
 }
 
-void AddSharedVariables(Engine::World& world) {
+void AddSharedVariables(const Vornel::LabSceneParts::Context& context) {
+    Engine::World& world = context.world;
     world.CreateNode("SharedVariablesManager")
         ->AddComponentWith<Vornel::SharedVariablesManager>([](Vornel::SharedVariablesManager& m) {
             m.doNotDestoryOnLoad = false;
@@ -93,7 +96,8 @@ void AddSharedVariables(Engine::World& world) {
         });
 }
 
-void AddGeneratedActions(Engine::World& world) {
+void AddGeneratedActions(const Vornel::LabSceneParts::Context& context) {
+    Engine::World& world = context.world;
     world.CreateNode("GeneratedActionManager")
         ->AddComponentWith<Vornel::GeneratedActionManager>([](Vornel::GeneratedActionManager& m) {
             m.doNotDestoryOnLoad = false;
@@ -101,11 +105,13 @@ void AddGeneratedActions(Engine::World& world) {
         });
 }
 
-void AddAudio(Engine::World& world) {
+void AddAudio(const Vornel::LabSceneParts::Context& context) {
+    Engine::World& world = context.world;
     world.CreateNode("AudioManager")->AddComponent<Vornel::VornelAudioManager>();
 }
 
-void AddMusic(Engine::World& world) {
+void AddMusic(const Vornel::LabSceneParts::Context& context) {
+    Engine::World& world = context.world;
     Engine::Node* node = world.CreateNode("BackingTrackManager");
     Engine::AudioMixerGroup* music = Engine::AudioMixer::Default()->FindGroup("Music");
     auto track = [&](const char* clipPath) {
@@ -127,13 +133,17 @@ void AddMusic(Engine::World& world) {
 
 void BuildLab(Engine::World& world) {
     SaveLoadManager* saveManager = StartSaveManager();
-    AddDebugTools(world);
-    AddDaySimulator(world, saveManager);
-    AddSharedVariables(world);
-    AddGeneratedActions(world);
-    AddAudio(world);
-    AddMusic(world);
+    Vornel::LabSceneParts::BuildAll({world, saveManager});
 }
+
+// First, so that its switches are set before the others read them at their creation.
+const Vornel::LabScenePart debugToolsPart(10, "DebugTools", AddDebugTools);
+// Before the managers that subscribe to it at their creation.
+const Vornel::LabScenePart clockPart(20, "DaySimulator", AddDaySimulator);
+const Vornel::LabScenePart variablesPart(30, "SharedVariables", AddSharedVariables);
+const Vornel::LabScenePart actionsPart(40, "GeneratedActions", AddGeneratedActions);
+const Vornel::LabScenePart audioPart(50, "Audio", AddAudio);
+const Vornel::LabScenePart musicPart(51, "Music", AddMusic);
 
 const Engine::SceneRegistrar registerLab(Vornel::SceneNames::kLab, BuildLab);
 
