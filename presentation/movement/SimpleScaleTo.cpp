@@ -1,10 +1,9 @@
 #include "presentation/movement/SimpleScaleTo.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "presentation/movement/EaseOverTime.h"
 
 namespace Qev::Movement {
 
@@ -14,14 +13,10 @@ void SimpleScaleTo::OnEnabled() {
 
 Engine::Routine SimpleScaleTo::ScaleTo(float timeToComplete, glm::vec3 startScale, glm::vec3 endScale,
                                        LerpsType easing, InOutType easingInOut) {
-    float t = 0.0f;
-    while (t < timeToComplete) {
-        percentComplete_debugging = t / timeToComplete;
-        const float e = EasingLerps::EasingLerp(easing, easingInOut, t / timeToComplete, 0.0f, 1.0f, 1.0f);
-        GetTransform().SetLocalScale(glm::mix(startScale, endScale, std::clamp(e, 0.0f, 1.0f)));
-        t += Engine::Time::DeltaTime();
-        co_await Engine::NextFrame();
-    }
+    co_await EaseOverTime(timeToComplete, easing, easingInOut, [this, startScale, endScale](float eased, float share) {
+        percentComplete_debugging = share;
+        GetTransform().SetLocalScale(glm::mix(startScale, endScale, eased));
+    });
     GetTransform().SetLocalScale(endScale);
     hasCompleted_debugging = true;
 }
