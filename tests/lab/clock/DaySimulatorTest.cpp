@@ -12,17 +12,14 @@
 #include "engine/core/Console.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Fields.h"
-#include "engine/services/AnalyticsClient.h"
-#include "foundation/analytics/AnalyticsSettings.h"
-#include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "lab/actions/GeneratedActionManager.h"
+#include "support/DesignEventRecorder.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-using Qev::Analytics::AnalyticsWrapper;
 using Qev::SaveLoad::SaveLoadManager;
 using Vornel::DaySimulator;
 
@@ -39,30 +36,6 @@ public:
         if (onSave) onSave();
     }
     std::function<void()> onSave{};
-};
-
-class RecordingClient final : public Engine::AnalyticsClient {
-public:
-    bool Initialize(const std::string&, const std::string&) override { return running = true; }
-    void Stop() override { running = false; }
-    bool IsRunning() const override { return running; }
-    bool DesignEvent(const std::string& id, std::optional<float> value) override {
-        designs.push_back(id + "=" + (value ? std::to_string(*value) : "none"));
-        return running;
-    }
-    bool ProgressionEvent(Engine::AnalyticsProgressionStatus, const std::vector<std::string>&,
-                          std::optional<int>) override {
-        return running;
-    }
-    bool ResourceEvent(Engine::AnalyticsFlow, const std::string&, float, const std::string&,
-                       const std::string&) override {
-        return running;
-    }
-    bool BusinessEvent(const Engine::AnalyticsPurchase&) override { return running; }
-    bool ErrorEvent(Engine::AnalyticsSeverity, const std::string&) override { return running; }
-
-    bool running = false;
-    std::vector<std::string> designs{};
 };
 
 class DaySimulatorTest : public ::testing::Test {
@@ -486,26 +459,16 @@ TEST_F(DaySimulatorTest, TheGameIsSavedAtQuitAndPauseAndNeverWithTheFieldsResetO
 // ---------------------------------------------------------------- analytics
 
 TEST_F(DaySimulatorTest, SendsTheDaysEndAndSkipsAsDesignEvents) {
-    AnalyticsWrapper::ResetForTesting();
-    auto owned = std::make_unique<RecordingClient>();
-    RecordingClient* client = owned.get();
-    Engine::AnalyticsClient::Provide(std::move(owned));
-    AnalyticsWrapper::Initilize();
-    ASSERT_TRUE(AnalyticsWrapper::settings);
-    AnalyticsWrapper::settings->Output(AnalyticsWrapper::OutputType::Tallyo);
-    AnalyticsWrapper::settings->CanSend(true);
-    AnalyticsWrapper::settings->BeenSet(true);
+    Testing::DesignEventRecorder events;
+    ASSERT_TRUE(events.Ready());
 
     MakeClock();
     StepUntilLogged("end of day");
     StepUntilLogged("start simulations");
     tw.Step(15);  // with the start's own step, a quarter of the day
     clock->SkipToEndOfDay();
-    EXPECT_EQ(client->designs, (std::vector<std::string>{"DAY_SIMULATION:DAY_COMPLETE=0.000000",
-                                                         "DAY_SIMULATION:SKIP_DAY=0.250000"}));
-
-    AnalyticsWrapper::ResetForTesting();
-    Engine::AnalyticsClient::Provide(std::make_unique<Engine::LocalAnalyticsClient>());
+    EXPECT_EQ(events.Designs(), (std::vector<std::string>{"DAY_SIMULATION:DAY_COMPLETE=0.000000",
+                                                          "DAY_SIMULATION:SKIP_DAY=0.250000"}));
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Vornel::Util {
+
+// The one place the game asks for a video advert, by placement name ("QUEST", "CLOSE_CULUTRE_DISH",
+// "COLAB_ADVERT"). None is asked for during the main tutorial or when the debug switch turns ads
+// off; otherwise the request is reported to analytics.
+//
+// This build has no advertising service: a request is remembered and reported, and nothing is shown.
+class VornelAdsHelper {
+public:
+    VornelAdsHelper() = delete;
+
+    static void TryToPlayAd(const std::string& callingFrom);
+
+    // The placement of the most recent request that got past the rules.
+    static inline std::string lastCallFrom{};
+};
+
+}  // namespace Vornel::Util

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "foundation/singleton/Singleton.h"
+#include "foundation/variables/FloatVariable.h"
+#include "presentation/easing/EasingLerp.h"
+
+namespace Vornel::Lab::Equipment {
+class EquipmentBase;
+}
+
+namespace Vornel::Util {
+
+// One view of the lab camera: where it stands and how much it shows.
+struct CameraPosData {
+    Engine::Ref<Engine::Node> trans{};
+    Engine::Ref<Qev::Variables::FloatVariable> orthoSize{};
+};
+
+// The lab's one orthographic camera: an overview of the rooms the player owns, growing as rooms are
+// bought, or a zoomed view of one room, each reached in one eased second. Stories move it to their
+// backgrounds and back to the overview.
+//
+// The camera does not move yet: the overview calls only change which overview is current.
+class MainCameraPositionManager : public Qev::Singleton<MainCameraPositionManager> {
+public:
+    // The lab's own: it goes with the lab scene.
+    MainCameraPositionManager() { doNotDestoryOnLoad = false; }
+    ~MainCameraPositionManager() override = default;
+
+    // With force each snaps to its view first.
+    void GoToOverview(bool force);
+    void GoToLab(bool force);
+    // The office or the staff room when bought, else the overview.
+    void GoToOffice(bool force);
+    void GoToStaffRoom(bool force);
+    void EnableFullOrthoView(bool force);
+    void EnableLabAndStaffOrthoView(bool force);
+    void EnableLabAndOfficeOrthoView(bool force);
+    void EnableLabOnlyView(bool force);
+
+    float completionTime = 1.0f;
+    Qev::EasingLerp transitionEasingValues{Qev::EasingLerps::Quint, Qev::EasingLerps::EaseInOut};
+    CameraPosData overview{};
+    CameraPosData overview_LabOnly{};
+    CameraPosData overview_LabAndOfficeOnly{};
+    CameraPosData overview_LabAndStaffOnly{};
+    CameraPosData currentOverView{};
+    CameraPosData zoomedInLab{};
+    CameraPosData zoomedInOffice{};
+    CameraPosData zoomedInStaffroom{};
+    Engine::Ref<Lab::Equipment::EquipmentBase> staffRoom{};
+    Engine::Ref<Lab::Equipment::EquipmentBase> researchRoom{};
+    Engine::Ref<Engine::Camera> labCamera{};
+
+protected:
+    void OnCreated() override;
+};
+
+}  // namespace Vornel::Util

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Layers.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/singleton/Singleton.h"
+#include "shell/hud/NewHamburgerMenu.h"
+
+namespace Vornel::UI {
+class StaffSelectUI;
+}
+namespace Vornel::Lab::Station {
+class DifferentiationUI;
+class ResearchPaperUI;
+}  // namespace Vornel::Lab::Station
+
+namespace Vornel::Lab {
+
+class LabStatsUI;
+class FreezerUI;
+class GrantAndRepUI;
+class ClockUI;
+
+// The lab HUD's one root: it holds the panels and the station popups so that anyone can reach
+// them, and moves the border HUD off the screen while a menu, story, dilemma or career upgrade has
+// the screen and back after. In tutorial mode the border stays where the tutorial put it and the
+// menu buttons are revealed one at a time.
+//
+// Touches on 3D objects are not relayed to them yet.
+class LabUIManager : public Qev::Singleton<LabUIManager> {
+public:
+    using Callback = std::function<void()>;
+
+    LabUIManager() = default;
+    ~LabUIManager() override = default;
+
+    // Both do nothing in tutorial mode.
+    void MoveBorderUIOffScreen();
+    void MoveBorderUIOnScreen();
+    void SetUpTutorialUI();
+    void EndTutorialUI();
+    // Reveals one menu button; with showTapTutorial the pointing hand taps it, and the first click
+    // stops the hand and runs onButtonClicked.
+    void ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bool showTapTutorial, Callback onButtonClicked);
+    void ShowMenuButtons();
+    void ShowAllMenuButtons();
+
+    Engine::Ref<Station::DifferentiationUI> differentiationUI{};
+    Engine::Ref<UI::StaffSelectUI> staffSelectionUI{};
+    Engine::Ref<Station::ResearchPaperUI> researchPaperUI{};
+    Engine::Ref<Engine::Node> externalUIHolder{};
+    Engine::Ref<NewHamburgerMenu> hamburgerUI{};
+    Engine::Ref<LabStatsUI> labStatsUI{};
+    Engine::Ref<FreezerUI> freezerUI{};
+    Engine::Ref<GrantAndRepUI> grantAndRepUI{};
+    Engine::Ref<ClockUI> clockUI{};
+    Engine::Ref<Engine::Canvas> canvas{};
+    Engine::Ref<NewHamburgerMenu> menuButtons{};
+    bool isInTutorial = false;
+    Engine::Ref<Engine::Animator> surroundUIAnimator{};
+    // Each time the border comes back on screen.
+    Engine::Event<> surroundUIOnScreen{};
+    Engine::LayerMask pointerDownUpLayerMask = 0;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void TriggerBorder(const char* trigger);
+};
+
+}  // namespace Vornel::Lab

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+
+namespace Vornel::UI {
+class PopUpMenuEditorController;
+class SupplierUIMenu;
+class InformationGlossary;
+}  // namespace Vornel::UI
+namespace Vornel::Lab::Equipment {
+class EquipmentPopupUI;
+}
+namespace Vornel::Lab::ResearchProjects {
+class ResearchProjectUI;
+}
+
+namespace Vornel::Lab {
+
+class LabSettingsMenuUI;
+
+// The lab's menu bar: eight buttons, each opening one menu, one menu open at a time. While a menu
+// is open the screen is grey and the day clock waits; dilemmas, the main story and the
+// out-of-energy story read ActiveMenu and hold back while any menu is open.
+//
+// The bar opens no menu yet: ActiveMenu stays NULL_ until one does, and the closing calls only put
+// the bar back to "nothing open".
+class NewHamburgerMenu : public Engine::Component {
+public:
+    enum class MenuButtons : std::int32_t {
+        Settings = 0,
+        Achievements = 1,
+        Suppliers = 2,
+        LabMembers = 3,
+        Equipment = 4,
+        ResearchProjects = 5,
+        CultureDish = 6,
+        FreezerButton = 7,
+        // No menu open. (Plain NULL is taken by the language.)
+        NULL_ = 8,
+    };
+
+    NewHamburgerMenu() = default;
+    ~NewHamburgerMenu() override = default;
+
+    MenuButtons ActiveMenu() const { return activeMenu; }
+
+    // Only that button interactable; NULL_ leaves all eight off.
+    void ShowSpecificButton(MenuButtons menuButton);
+    void ShowAllButtons();
+    // None for NULL_.
+    Engine::Button* GetButton(MenuButtons menuButton) const;
+
+    void OpenSettingsScreen();
+    void OpenAchivementScreen();
+    void OpenSupplierScreen();
+    void OpenLabMemberScreen();
+    void OpenEquipmentScreen();
+    void OpenResearchProjectScreen();
+    void OpenCultureDish();
+    void OpenFreezerScreen();
+    // Closes the open menu for the next one: its close animation only, the screen stays grey.
+    void CloseCurrentMenu();
+    // Close as a story does; the day stays paused and the screen grey.
+    void CloseResearchProjectScreen();
+    void CloseEquipmentScreen();
+
+    Engine::Ref<Engine::Button> settingsButton{};
+    Engine::Ref<LabSettingsMenuUI> settingMenu{};
+    Engine::Ref<Engine::Button> achivementButton{};
+    Engine::Ref<UI::PopUpMenuEditorController> achivementMenu{};
+    Engine::Ref<Engine::Button> supplierButton{};
+    Engine::Ref<UI::SupplierUIMenu> supplierMenu{};
+    Engine::Ref<Engine::Button> labMemberButton{};
+    Engine::Ref<UI::PopUpMenuEditorController> labMemeberUI{};
+    Engine::Ref<Engine::Button> equipmentButton{};
+    Engine::Ref<Equipment::EquipmentPopupUI> equipmentMenu{};
+    Engine::Ref<Engine::Button> researchProjectButton{};
+    Engine::Ref<ResearchProjects::ResearchProjectUI> researchProjectUI{};
+    Engine::Ref<Engine::Button> cultureDishButton{};
+    Engine::Ref<Engine::Button> freezerButton{};
+    Engine::Ref<UI::PopUpMenuEditorController> freezerMenu{};
+    Engine::Ref<UI::InformationGlossary> informationGlossaryMenu{};
+    bool isPopupOpen = false;
+    MenuButtons activeMenu = MenuButtons::NULL_;
+    Engine::Ref<UI::PopUpMenuEditorController> currentOpenMenu{};
+};
+
+}  // namespace Vornel::Lab
