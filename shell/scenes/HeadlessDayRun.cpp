@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/farm/FarmManager.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/scenes/SceneNames.h"
 
@@ -27,7 +28,9 @@ bool HeadlessDayRun::Begin(Engine::World& world) {
     }
     endOfDay_ = DaySimulator::instance->onEndOfDay.Add([this] {
         ++daysEnded;
-        if (out_) out_(DayEndLine());
+        if (!out_) return;
+        out_(DayEndLine());
+        for (const std::string& line : DishLines()) out_(line);
     });
     return true;
 }
@@ -36,6 +39,18 @@ std::string HeadlessDayRun::DayEndLine() {
     const int day = DaySimulator::Exist() ? DaySimulator::instance->DaysPassed() + 1 : 0;
     return fmt::format("day {} ended: grant {}, reputation {}, feed {}", day, ValueOf("GRANT"),
                        ValueOf("LAB_REPUTATION"), ValueOf("FEED_COUNT"));
+}
+
+std::vector<std::string> HeadlessDayRun::DishLines() {
+    std::vector<std::string> lines;
+    if (!Farm::FarmManager::Exist()) return lines;
+    for (const Farm::CultureDish* dish : Farm::FarmManager::instance->UnlockedDishes()) {
+        const Farm::BaseCellData* type = dish->CurrentCellType();
+        lines.push_back(fmt::format("dish {}: {}, live {}, dead {}, feed {}", dish->GetName(),
+                                    type != nullptr ? type->DisplayName() : "Empty", dish->AliveCells(),
+                                    dish->DeadCells(), dish->dishFeedQuantity));
+    }
+    return lines;
 }
 
 }  // namespace Vornel

@@ -13,6 +13,11 @@
 #include "foundation/variables/FloatVariable.h"
 #include "lab/actions/GeneratedActionManager.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/farm/CultureDish.h"
+#include "lab/farm/CultureDishDeathGrowthLevels.h"
+#include "lab/farm/CultureDishUpgrade.h"
+#include "lab/farm/FarmManager.h"
+#include "lab/freezer/Freezer.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/audio/BackingTrackManager.h"
 #include "shell/audio/VornelAudioManager.h"
@@ -125,12 +130,37 @@ void AddMusic(Engine::World& world) {
     });
 }
 
+void AddFarm(Engine::World& world) {
+    // The main dish first, then the side dishes in slot order.
+    static constexpr const char* dishes[] = {"Farm/Dishes/MainCultureDish", "Farm/Dishes/SideCultureDish_1",
+                                             "Farm/Dishes/SideCultureDish_2", "Farm/Dishes/SideCultureDish_3",
+                                             "Farm/Dishes/SideCultureDish_4"};
+    // After the clock: the dishes join its ticks when the farm starts.
+    world.CreateNode("FarmManager")->AddComponentWith<Vornel::Farm::FarmManager>([](Vornel::Farm::FarmManager& farm) {
+        farm.doNotDestoryOnLoad = false;
+        for (const char* path : dishes)
+            if (auto* dish = Assets::Load<Vornel::Farm::CultureDish>(path)) farm.cultureDishes.emplace_back(dish);
+        farm.currentCultureDishUpgrade = Assets::Load<Vornel::Farm::CultureDishUpgrade>("Farm/Upgrades/DishUpgrade_Standard");
+        farm.cultureDishGrowthDeathSimulation =
+            Assets::Load<Vornel::Farm::CultureDishDeathGrowthLevels>("Farm/Settings/CultureDishGrowth");
+    });
+}
+
+void AddFreezer(Engine::World& world, SaveLoadManager* saveManager) {
+    world.CreateNode("Freezer")->AddComponentWith<Vornel::Shared::Freezer>([&](Vornel::Shared::Freezer& freezer) {
+        freezer.saveManager = saveManager;
+        freezer.doNotDestoryOnLoad = false;
+    });
+}
+
 void BuildLab(Engine::World& world) {
     SaveLoadManager* saveManager = StartSaveManager();
     AddDebugTools(world);
     AddDaySimulator(world, saveManager);
     AddSharedVariables(world);
     AddGeneratedActions(world);
+    AddFarm(world);
+    AddFreezer(world, saveManager);
     AddAudio(world);
     AddMusic(world);
 }
