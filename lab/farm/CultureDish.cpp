@@ -1,5 +1,6 @@
 #include "lab/farm/CultureDish.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,12 +38,6 @@ int WholeCount(float value, int capacity) {
     if (!(whole > 0.0f)) return 0;
     if (whole >= static_cast<float>(capacity)) return capacity;
     return static_cast<int>(whole);
-}
-
-float ClampTo(float value, float low, float high) {
-    if (value < low) return low;
-    if (value > high) return high;
-    return value;
 }
 
 FloatVariable* FeedStock() {
@@ -118,7 +113,7 @@ bool CultureDish::isDishCleaned() const {
 
 float CultureDish::FeedPercent() const {
     if (DishUpgrade() == nullptr) return 0.0f;
-    return ClampTo(ShareOfCapacity(dishFeedQuantity), 0.0f, 1.0f);
+    return std::clamp(ShareOfCapacity(dishFeedQuantity), 0.0f, 1.0f);
 }
 
 float CultureDish::FilledPercentage() const {
@@ -145,7 +140,7 @@ float CultureDish::OverUnderFeed() const {
 
 float CultureDish::WellFedPercentage() const {
     if (aliveCellsInDish == 0) return 0.0f;
-    return ClampTo(dishFeedQuantity / static_cast<float>(aliveCellsInDish), 0.0f, 1.0f);
+    return std::clamp(dishFeedQuantity / static_cast<float>(aliveCellsInDish), 0.0f, 1.0f);
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -280,21 +275,25 @@ bool CultureDish::ClearDish() {
 
 // ---------------------------------------------------------------- feeding
 
+int CultureDish::CapacityForFeed() const {
+    if (DishUpgrade() == nullptr) {
+        ConsoleLog::PrintWarning("No dish upgrade present to test against", VerboseLevel::FATAL);
+        return 0;
+    }
+    const int capacity = Capacity();
+    if (capacity <= 0)
+        ConsoleLog::PrintWarning("Culture dish " + GetName() + " has no room for feed: its capacity is " +
+                                 std::to_string(capacity));
+    return std::max(capacity, 0);
+}
+
 bool CultureDish::FeedCells(float feed, bool force) {
     if (feed < 0.0f) {
         ConsoleLog::PrintWarning("Trying to feed dish negative food", VerboseLevel::FATAL);
         return false;
     }
-    if (DishUpgrade() == nullptr) {
-        ConsoleLog::PrintWarning("No dish upgrade present to test against", VerboseLevel::FATAL);
-        return false;
-    }
-    const int capacity = Capacity();
-    if (capacity <= 0) {
-        ConsoleLog::PrintWarning("Culture dish " + GetName() + " has no room for feed: its capacity is " +
-                                 std::to_string(capacity));
-        return false;
-    }
+    const int capacity = CapacityForFeed();
+    if (capacity <= 0) return false;
     FloatVariable* stock = force ? nullptr : FeedStock();
     if (!force && stock == nullptr) {
         ConsoleLog::PrintError("Feed variable not found in shared variable manager");
@@ -327,17 +326,9 @@ bool CultureDish::FeedCells(float feed, bool force) {
 }
 
 bool CultureDish::SetFeedLevel_Percentage(float newFeedlevel, bool force) {
-    if (DishUpgrade() == nullptr) {
-        ConsoleLog::PrintWarning("No dish upgrade present to test against", VerboseLevel::FATAL);
-        return false;
-    }
-    const int capacity = Capacity();
-    if (capacity <= 0) {
-        ConsoleLog::PrintWarning("Culture dish " + GetName() + " has no room for feed: its capacity is " +
-                                 std::to_string(capacity));
-        return false;
-    }
-    const float target = static_cast<float>(capacity) * ClampTo(newFeedlevel, 0.0f, 1.0f);
+    const int capacity = CapacityForFeed();
+    if (capacity <= 0) return false;
+    const float target = static_cast<float>(capacity) * std::clamp(newFeedlevel, 0.0f, 1.0f);
     const float toAdd = target - dishSimulationValues.feedLevel;
     if (toAdd <= 0.0f) {
         // Lowering the level gives nothing back to the stock.

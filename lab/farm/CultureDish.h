@@ -134,6 +134,8 @@ private:
     const char* AddRefusal(int numAliveCells, int numDeadCells, const BaseCellData* cellType) const;
     // Cells put in or taken out by hand are never growth.
     void TakeAliveCountFromSimulation();
+    // What feed is measured against; 0, with a warning, for a dish without a capacity.
+    int CapacityForFeed() const;
     // The amount as a share of the capacity; 0, with a warning, for a dish without one.
     float ShareOfCapacity(float amount) const;
     void SetCellTypeKey(BaseCellDataEnum key);

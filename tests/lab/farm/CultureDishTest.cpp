@@ -64,10 +64,8 @@ TEST_F(CultureDishTest, FeedingTakesWhatTheStockHasAndTheDishHasRoomFor) {
         EXPECT_EQ(Stock()->Value(), r.stockAfter);
         EXPECT_EQ(Calls("FEED_CELL"), feedCalls + (r.fed ? 1.0f : 0.0f));
         EXPECT_EQ(changes, r.fed ? 1 : 0);
-        if (r.event)
-            EXPECT_EQ(analytics.Starting("CULTURE_DISH"), std::vector<std::string>{r.event});
-        else
-            EXPECT_TRUE(analytics.Starting("CULTURE_DISH").empty());
+        const std::vector<std::string> expected = r.event ? std::vector<std::string>{r.event} : std::vector<std::string>{};
+        EXPECT_EQ(analytics.Starting("CULTURE_DISH"), expected);
         EXPECT_EQ(Problems(), 0u);
     }
 }
@@ -246,8 +244,12 @@ TEST_F(CultureDishTest, SplittingMovesSharesIntoACleanDishAllOrNothing) {
         EXPECT_EQ(target->AliveCells(), r.targetAlive);
         EXPECT_EQ(target->DeadCells(), r.targetDead);
         EXPECT_EQ(Calls("SPLIT_CELLS"), splits + (r.moved ? 1.0f : 0.0f));
-        if (r.moved) EXPECT_EQ(target->CurrentCellType(), stem);
-        if (r.sourceAlive + r.sourceDead == 0) EXPECT_TRUE(source->isDishCleaned());
+        if (r.moved) {
+            EXPECT_EQ(target->CurrentCellType(), stem);
+        }
+        if (r.sourceAlive + r.sourceDead == 0) {
+            EXPECT_TRUE(source->isDishCleaned());
+        }
         EXPECT_EQ(source->dishFeedQuantity, 40.0f) << "the feed stays behind";
     }
 }
