@@ -1,6 +1,7 @@
 // One whole in-game day of the lab scene, headless, in fixed 60 fps frames: 300 s of play, 18,000
-// frames, from the day's first step through its end, the night's start and the save. The scene is
-// built outside the timing; a fresh data folder each time, so every run plays the same first day.
+// frames, from the day's first step through its end, the night's start and the save. Every culture
+// dish is unlocked and holds fed, growing stem cells. The scene is built outside the timing; a
+// fresh data folder each time, so every run plays the same first day.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,14 +9,32 @@
 #include "engine/core/Console.h"
 #include "engine/core/World.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/farm/BaseCellData.h"
+#include "lab/farm/CultureDish.h"
+#include "lab/farm/FarmManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using Vornel::DaySimulator;
+using Vornel::Farm::FarmManager;
 
 constexpr int kDayFrames = 18000;
+
+// Every dish unlocked, each with 30 stem cells and half its room in feed.
+bool FillEveryDish() {
+    if (!FarmManager::Exist()) return false;
+    FarmManager& farm = *FarmManager::instance;
+    for (std::size_t i = 1; i < farm.CultureDishes().size(); ++i) farm.UnlockNewDish();
+    auto* stem = Vornel::Farm::BaseCellData::GetByEnum(Vornel::Farm::BaseCellDataEnum::CELL_Stem);
+    for (const auto& dish : farm.CultureDishes()) {
+        if (!dish || !dish->HasBeenUnlocked()) return false;
+        dish->ClearDish();
+        if (!dish->AddCells(30, 0, stem) || !dish->SetFeedLevel_Percentage(0.5f, true)) return false;
+    }
+    return true;
+}
 
 void BM_LabDay(benchmark::State& state) {
     Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
@@ -31,6 +50,10 @@ void BM_LabDay(benchmark::State& state) {
         bool ended = false;
         Engine::Subscription endOfDay = DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
         tw->Step();  // the clock's start; its day begins on the next frame
+        if (!FillEveryDish()) {
+            state.SkipWithError("the lab's dishes could not all be filled");
+            break;
+        }
         state.ResumeTiming();
 
         frames = 0;

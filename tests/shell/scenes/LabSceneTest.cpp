@@ -109,14 +109,18 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     play(1);
     tw.Restart();
     play(1);
-    ASSERT_EQ(lines.size(), 2u);
+    // Each day's line, then one per unlocked dish: a new game has its main dish alone.
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("day 1 ended: grant ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1].rfind("day 2 ended: grant ", 0), 0u) << lines[1];
-    for (const auto& line : lines) {
+    EXPECT_EQ(lines[2].rfind("day 2 ended: grant ", 0), 0u) << lines[2];
+    for (const auto& line : {lines[0], lines[2]}) {
         EXPECT_NE(line.find(", reputation "), std::string::npos) << line;
         EXPECT_NE(line.find(", feed "), std::string::npos) << line;
         EXPECT_EQ(line.find("none"), std::string::npos) << "every value is found: " << line;
     }
+    EXPECT_EQ(lines[1].rfind("  dish MainCultureDish: Stem, live ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[3].rfind("  dish MainCultureDish: Stem, live ", 0), 0u) << lines[3];
+    EXPECT_NE(lines[1], lines[3]) << "the second day grew on from what the first one saved";
 }
 
 }  // namespace

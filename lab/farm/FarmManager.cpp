@@ -1,0 +1,265 @@
+#include "lab/farm/FarmManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/log/ConsoleLog.h"
+#include "foundation/util/SceneBehaviourExtensions.h"
+#include "lab/clock/DaySimulator.h"
+#include "lab/variables/SharedVariablesManager.h"
+
+namespace Vornel::Farm {
+
+namespace {
+
+using Qev::ConsoleLog;
+
+}  // namespace
+
+// ---------------------------------------------------------------- start
+
+void FarmManager::OnCreated() {
+    Singleton::OnCreated();
+    // The dishes outlive scenes: nothing of the last lab may still listen to them.
+    for (const auto& dish : cultureDishes)
+        if (dish) dish->ClearDelegates();
+}
+
+void FarmManager::OnStarted() {
+    RefreshSideDishes();
+    DisplayCultureDish(displayCultureDish.Get());
+    if (SharedVariablesManager::Exist())
+        if (auto* happiness = SharedVariablesManager::instance->Get("CELL_HAPPINESS"))
+            Keep(happiness->onUpdate.Add([this] { UpdateDishInfo(); }));
+    UpdateMainDishStatsUI(displayCultureDish.Get());
+}
+
+CultureDish* FarmManager::DishAt(std::size_t index) const {
+    return index < cultureDishes.size() ? cultureDishes[index].Get() : nullptr;
+}
+
+CultureDish* FarmManager::MainDish() const { return DishAt(0); }
+
+void FarmManager::RefreshSideDishes() {
+    CultureDish* main = MainDish();
+    if (main == nullptr) return;
+    displayCultureDish = main;
+    main->Init();
+    // Each dish joins the clock in list order, so the main dish always grows first.
+    for (std::size_t i = 1; i < cultureDishes.size(); ++i)
+        if (CultureDish* dish = DishAt(i)) dish->Init();
+}
+
+// ---------------------------------------------------------------- unlocking
+
+void FarmManager::LockDishes() {
+    CultureDish* displayed = displayCultureDish.Get();
+    CultureDish* main = MainDish();
+    for (const auto& ref : cultureDishes) {
+        CultureDish* dish = ref.Get();
+        if (dish == nullptr || dish == displayed) continue;
+        dish->ClearDish();
+        // The refresh below shows the main dish again: it must stay usable.
+        if (dish != main) dish->HasBeenUnlocked(false);
+    }
+    if (displayed != nullptr) displayed->HasBeenUnlocked(true);
+    if (main != nullptr && !main->HasBeenUnlocked()) main->HasBeenUnlocked(true);
+    RefreshSideDishes();
+}
+
+void FarmManager::UnlockNewDish() {
+    for (std::size_t i = 1; i < cultureDishes.size(); ++i) {
+        CultureDish* dish = DishAt(i);
+        if (dish == nullptr || dish->HasBeenUnlocked()) continue;
+        dish->HasBeenUnlocked(true);
+        dish->ClearDish();
+        break;
+    }
+    RefreshSideDishes();
+}
+
+// ---------------------------------------------------------------- questions
+
+bool FarmManager::ContainsCells() const {
+    return std::any_of(cultureDishes.begin(), cultureDishes.end(), [](const Engine::Ref<CultureDish>& dish) {
+        return dish && dish->HasBeenUnlocked() && dish->AliveCells() > 0;
+    });
+}
+
+bool FarmManager::ContainsValidCells() const {
+    return std::any_of(cultureDishes.begin(), cultureDishes.end(), [](const Engine::Ref<CultureDish>& dish) {
+        return dish && dish->HasBeenUnlocked() && dish->AliveCells() > 0 &&
+               dish->dishCellType != BaseCellDataEnum::CELL_Unknown;
+    });
+}
+
+std::vector<CultureDish*> FarmManager::CleanedCultureDishes() const {
+    std::vector<CultureDish*> out;
+    for (const auto& dish : cultureDishes)
+        if (dish && dish->HasBeenUnlocked() && dish->isDishCleaned()) out.push_back(dish.Get());
+    return out;
+}
+
+int FarmManager::NumberOfUnlockedDishes() const { return static_cast<int>(UnlockedDishes().size()); }
+
+std::vector<CultureDish*> FarmManager::UnlockedDishes() const {
+    std::vector<CultureDish*> out;
+    for (const auto& dish : cultureDishes)
+        if (dish && dish->HasBeenUnlocked()) out.push_back(dish.Get());
+    return out;
+}
+
+CultureDish* FarmManager::GetEmptySideDish() const {
+    for (const auto& dish : cultureDishes)
+        if (dish && dish != displayCultureDish && dish->HasBeenUnlocked() && dish->TotalNumberOfCells() == 0)
+            return dish.Get();
+    return nullptr;
+}
+
+CultureDish* FarmManager::GetCultureDishByName(const std::string& cultureDishName) const {
+    for (const auto& dish : cultureDishes)
+        if (dish && dish->GetName() == cultureDishName) return dish.Get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- the displayed dish
+
+CultureDish* FarmManager::DisplayCultureDish(CultureDish* sideDishToDisplay) {
+    if (isSwaping) return sideDishToDisplay;
+    if (sideDishToDisplay == nullptr) return nullptr;
+
+    CultureDish* old = displayCultureDish.Get();
+    if (old != nullptr) {
+        displayedDishListeners_.Clear();
+        ConsoleLog::Print("Swaping " + sideDishToDisplay->GetName() + " and " + old->GetName());
+    } else {
+        ConsoleLog::Print("Initializing " + sideDishToDisplay->GetName());
+    }
+    isSwaping = true;
+    displayCultureDish = sideDishToDisplay;
+
+    ConsoleLog::Print("Force updating old dish and new dish ");
+    sideDishToDisplay->OnVariableChange().Raise();
+    if (old != nullptr) old->OnVariableChange().Raise();
+
+    displayedDishListeners_ += sideDishToDisplay->OnCellNumberChange().Add([this] { UpdateDishInfo(); });
+    displayedDishListeners_ += sideDishToDisplay->OnVariableChange().Add([this] { UpdateDishInfo(); });
+
+    ConsoleLog::Print("Updating actions for display culture dish");
+    onDisplayDishChanged.Raise();
+    if (IsActiveAndEnabled())
+        Qev::SceneBehaviourExtensions::Invoke(this, [this] { isSwaping = false; }, SWAP_BLOCK_SECONDS);
+    else
+        isSwaping = false;
+    return old;
+}
+
+void FarmManager::UpdateDishInfo() { UpdateMainDishStatsUI(displayCultureDish.Get()); }
+
+float FarmManager::CapacityRatio(const CultureDish& dish) const {
+    const int managerCapacity = currentCultureDishUpgrade ? currentCultureDishUpgrade->MaxNumberOfCells() : 0;
+    if (managerCapacity <= 0) {
+        ConsoleLog::PrintWarning("The farm's dish upgrade has a capacity of " + std::to_string(managerCapacity) +
+                                 "; the capacity bar is left as it is");
+        return -1.0f;
+    }
+    return static_cast<float>(dish.Capacity()) / static_cast<float>(managerCapacity);
+}
+
+std::string FarmManager::CellTypeLabel(const CultureDish& dish) {
+    const BaseCellData* type = dish.CurrentCellType();
+    if (type == nullptr) return "Empty";
+    if (type->attachedEnum == BaseCellDataEnum::CELL_Unknown) return "???";
+    return type->DisplayName();
+}
+
+void FarmManager::UpdateMainDishStatsUI(CultureDish* dish) {
+    if (dish == nullptr) return;
+    MainDishStats& stats = mainDishStats;
+    stats.aliveShare = dish->PercentageOfAliveCells();
+    stats.feedPercent = dish->FeedPercent();
+    const auto* happiness = SharedVariablesManager::Exist() ? SharedVariablesManager::instance->CellHappiness() : nullptr;
+    stats.cellHappiness = happiness != nullptr ? happiness->Value() : 0.0f;
+    const float ratio = CapacityRatio(*dish);
+    if (ratio >= 0.0f) {
+        stats.maxCapacityFill = 1.0f - ratio;
+        stats.capacityFill = dish->FilledPercentage() * ratio;
+    }
+    stats.cellTypeText = CellTypeLabel(*dish);
+    stats.aliveCells = dish->AliveCells();
+    stats.hasCellType = dish->CurrentCellType() != nullptr;
+}
+
+void FarmManager::RemoveDeadCells(float aliveCellsToRemove, float deadCellsToRemove) {
+    CultureDish* dish = displayCultureDish.Get();
+    if (dish == nullptr) return;
+    if (dish->RemoveDeadCells_Percentage(aliveCellsToRemove, deadCellsToRemove) && REMOVE_DEAD_CELLS_ACTION)
+        REMOVE_DEAD_CELLS_ACTION->Invoke();
+}
+
+void FarmManager::RemoveDisplayDishChangedDelegates() { ownDisplayListeners_.Clear(); }
+
+// ---------------------------------------------------------------- tutorial waits
+
+float FarmManager::Now() { return DaySimulator::Exist() ? DaySimulator::instance->CurrentDayTime() : 0.0f; }
+
+void FarmManager::WaitForSplitTutorial(std::function<void()> onSplitTutorial) {
+    splitTutorialAction = std::move(onSplitTutorial);
+    RemoveDisplayDishChangedDelegates();
+    splitCheck_.Reset();
+    if (CultureDish* dish = displayCultureDish.Get())
+        splitCheck_ = dish->OnCellNumberChange().Add([this] { WaitForSplitTutorial(); });
+    // The wait follows the displayed dish.
+    ownDisplayListeners_ += onDisplayDishChanged.Add([this] { WaitForSplitTutorial(splitTutorialAction); });
+}
+
+void FarmManager::WaitForSplitTutorial() {
+    const CultureDish* dish = displayCultureDish.Get();
+    if (dish == nullptr || dish->TotalNumberOfCells() <= cellsBeforeSplitTutorial) return;
+    std::function<void()> action = std::move(splitTutorialAction);
+    CancelWaitForSplitTutorial();
+    if (action) action();
+}
+
+void FarmManager::CancelWaitForSplitTutorial() {
+    RemoveDisplayDishChangedDelegates();
+    splitTutorialAction = nullptr;
+    splitCheck_.Reset();
+}
+
+void FarmManager::WaitForDifferentiateTutorial(std::function<void()> differentiateAction, float timeToWait) {
+    differentiateTutorialAction = std::move(differentiateAction);
+    if (DaySimulator::Exist())
+        differentiateTick_ = DaySimulator::instance->onUpdateTime.Add([this] { CheckForDifferentiateTutorial(); });
+    WaitForDifferentiateTutorial();
+    timeToPlayDifferentiateTutorialAt = Now() + std::max(0.0f, timeToWait);
+    CheckForDifferentiateTutorial();
+}
+
+void FarmManager::WaitForDifferentiateTutorial() {
+    RemoveDisplayDishChangedDelegates();
+    differentiateCheck_.Reset();
+    if (CultureDish* dish = displayCultureDish.Get())
+        differentiateCheck_ = dish->OnCellNumberChange().Add([this] { CheckForDifferentiateTutorial(); });
+    ownDisplayListeners_ += onDisplayDishChanged.Add([this] { WaitForDifferentiateTutorial(); });
+}
+
+void FarmManager::CheckForDifferentiateTutorial() {
+    const CultureDish* dish = displayCultureDish.Get();
+    if (timeToPlayDifferentiateTutorialAt > Now() || dish == nullptr ||
+        dish->AliveCells() < cellsBeforeDifferentiateTutorial)
+        return;
+    std::function<void()> action = std::move(differentiateTutorialAction);
+    CancelWaitForDifferentiateTutorial();
+    if (action) action();
+}
+
+void FarmManager::CancelWaitForDifferentiateTutorial() {
+    differentiateTutorialAction = nullptr;
+    timeToPlayDifferentiateTutorialAt = -1.0f;
+    differentiateCheck_.Reset();
+    RemoveDisplayDishChangedDelegates();
+    differentiateTick_.Reset();
+}
+
+}  // namespace Vornel::Farm

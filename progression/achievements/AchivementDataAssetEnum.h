@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vornel::Achivements {
+
+// The key of every achievement asset; game code names an achievement only by its key. The members
+// are the asset names sorted as text, so "A__10_" comes before "A__1_". Saved by value.
+enum class AchivementDataAssetEnum : std::int32_t {
+    _NOT_IN_EXCEL_A__31_LIVERUPTOIT = 0,
+    A__0_HELLOWORLD = 1,
+    A__10_GEARUP = 2,
+    A__11_SHINYNEWTOYS = 3,
+    A__12_SUPERLAB = 4,
+    A__13_GOLDENLAB = 5,
+    A__14_PLATINUMLAB = 6,
+    A__15_FREEZINGPOT = 7,
+    A__16_FREEZINGBOX = 8,
+    A__17_FREEZINGBANK = 9,
+    A__18_COLLABORATIONCADET = 10,
+    A__19_COLLABORATIONMASTER = 11,
+    A__1_CHOICEANDCONSEQUENCE = 12,
+    A__20_COLLABORATIONSAGE = 13,
+    A__21_THEWORLDISTHEIROYSTER = 14,
+    A__22_DEEPLEARNER = 15,
+    A__23_LEARNINGDEEPER = 16,
+    A__24_DEEPESTLEARNER = 17,
+    A__25_FIRSTDIFFERENTIATION = 18,
+    A__26_EYESEEYOU = 19,
+    A__27_BLOODSWEATANDTEARS = 20,
+    A__28_HOLDINGYOURNERVE = 21,
+    A__29_SAVINGSKIN = 22,
+    A__2_HUNGYHUNGRYSTEMCELLS = 23,
+    A__30_FEELITINYOURGUT = 24,
+    A__31_LIVERDIE = 25,
+    A__32_DIFFERENTIATIONGRADUATE = 26,
+    A__33_DIFFERENTIATIONSEMIPRO = 27,
+    A__34_DIFFERENTIATIONPRO = 28,
+    A__35_ARTIFICIALORGANS = 29,
+    A__36_SCRIVENER = 30,
+    A__37_EXPERT = 31,
+    A__38_AUTHORITY = 32,
+    A__39_5STARPAPER = 33,
+    A__3_ICEICEBABY = 34,
+    A__40_HELLOCELLS = 35,
+    A__41_SUPPLYANDDEMAND = 36,
+    A__42_SPECIALDELIVERY = 37,
+    A__43_SHOPAHOLIC = 38,
+    A__44_CELLCULTUREJUNIOR = 39,
+    A__45_CELLCULTUREGRADUATE = 40,
+    A__46_CELLCULTURESEMIPRO = 41,
+    A__47_CELLCULTUREPRO = 42,
+    A__48_CELLCULTURESAGE = 43,
+    A__49_PHDLIFE = 44,
+    A__4_DOINGTHESPLITS = 45,
+    A__50_POSTDOCLIFE = 46,
+    A__51_HELLOPRINCIPALINVESTIGATOR = 47,
+    A__52_HELLOPROFESSOR = 48,
+    A__5_SPRINGCLEANING = 49,
+    A__6_RR = 50,
+    A__7_FIRSTDISCOVERY = 51,
+    A__8_EMBRYONICDISCOVERY = 52,
+    A__9_PROJECTPRO = 53,
+};
+
+}  // namespace Vornel::Achivements
