@@ -11,7 +11,13 @@
 namespace Engine {
 
 namespace {
-World* gCurrent = nullptr;
+// Live worlds, oldest first; the newest is current.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+World* Newest() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+void ShowClockOf(World* world) { Time::UseClock(world ? &world->Clock() : nullptr); }
 
 struct Registry {
     std::map<std::string, SceneRegistry::Builder> scenes;
@@ -25,17 +31,28 @@ Registry& GetRegistry() {
 // Up to this many fixed steps a frame; a longer stall drops the rest rather than spiral.
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 
+std::string Describe(const Object& who) {
+    if (auto* c = dynamic_cast<const Component*>(&who)) return c->Describe();
+    if (auto* n = dynamic_cast<const Node*>(&who)) return "'" + n->Path() + "'";
+    return "'" + who.GetName() + "'";
+}
+
 template <class F>
 void Guarded(const char* what, const Object& who, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Report::Send(Severity::Error, std::string(what) + " of '" + who.GetName() + "' threw: " + e.what());
+        Report::Send(Severity::Error, std::string(what) + " of " + Describe(who) + " threw: " + e.what());
     } catch (...) {
-        Report::Send(Severity::Error, std::string(what) + " of '" + who.GetName() + "' threw");
+        Report::Send(Severity::Error, std::string(what) + " of " + Describe(who) + " threw");
     }
 }
+
+std::size_t gNextTypeSlot = 0;
 }  // namespace
+
+std::size_t detail::NextTypeSlot() { return gNextTypeSlot++; }
+
 
 void SceneRegistry::RegisterScene(const std::string& name, Builder builder) {
     GetRegistry().scenes[name] = std::move(builder);
@@ -56,19 +73,30 @@ const SceneRegistry::TemplateBuilder* SceneRegistry::FindTemplate(const std::str
     return it == templates.end() ? nullptr : &it->second;
 }
 
-World::World() : previous_(gCurrent) {
-    Time::Reset();
-    gCurrent = this;
+World::World() {
+    LiveWorlds().push_back(this);
+    ShowClockOf(this);
 }
+
+World::World(StandIn) {}
 
 World::~World() {
     Shutdown();
     systems_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    systemSlots_.clear();
+    std::erase(LiveWorlds(), this);
+    // Another world stepping right now keeps showing its own clock.
+    if (Time::ActiveClock() == &clock_) ShowClockOf(Newest());
 }
 
-World& World::Current() { return *gCurrent; }
-World* World::TryCurrent() { return gCurrent; }
+World& World::Current() {
+    if (World* world = Newest()) return *world;
+    // Never a dangling reference: an empty world that nothing steps answers instead.
+    static World* standIn = new World(StandIn{});
+    Report::Send(Severity::Error, "World::Current() was asked with no world alive; an empty stand-in answers");
+    return *standIn;
+}
+World* World::TryCurrent() { return Newest(); }
 
 std::vector<std::unique_ptr<Node>>& World::Container(Node* parent) {
     if (parent) return parent->children_;
@@ -158,6 +186,7 @@ void World::EnableComponent(Component& c) {
     c.liveEnabled_ = true;
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
+    for (ComponentListBase* list : liveLists_) list->Add(c);
     if (!c.started_ && !c.queuedForStart_) {
         c.queuedForStart_ = true;
         startQueue_.push_back(&c);
@@ -173,6 +202,7 @@ void World::DisableComponent(Component& c) {
         ++frameListHoles_;
     }
     c.frameSlot_ = static_cast<std::size_t>(-1);
+    for (ComponentListBase* list : liveLists_) list->Remove(c);
     routines_.StopAllOf(&c);
     Guarded("OnDisabled", c, [&] { c.OnDisabled(); });
 }
@@ -301,6 +331,8 @@ void World::DestroyNow(Object* object) {
 
 void World::Step(double unscaledDelta) {
     inFrame_ = true;
+    // Stepping a world that is not the current one runs on its own clock, and leaves the other's.
+    Time::UseClock(&clock_);
     Time::BeginFrame(unscaledDelta);
     AdvanceSceneLoads();
     for (auto& s : systems_) s->BeforeFrame(*this);
@@ -347,6 +379,7 @@ void World::Step(double unscaledDelta) {
     }
     for (auto& s : systems_) s->Render(*this);
     inFrame_ = false;
+    ShowClockOf(Newest());
 }
 
 void World::SendAppPause(bool paused) {

@@ -67,9 +67,9 @@ void Deliver(Node& node, const char* what, const std::function<void(PhysicsListe
         try {
             call(*listener);
         } catch (const std::exception& e) {
-            Report::Send(Severity::Error, std::string(what) + " of '" + c->GetName() + "' threw: " + e.what());
+            Report::Send(Severity::Error, std::string(what) + " of " + c->Describe() + " threw: " + e.what());
         } catch (...) {
-            Report::Send(Severity::Error, std::string(what) + " of '" + c->GetName() + "' threw");
+            Report::Send(Severity::Error, std::string(what) + " of " + c->Describe() + " threw");
         }
     }
 }
