@@ -236,8 +236,9 @@ void World::ReleaseActivation() {
 }
 
 void World::RunStarts() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+    // Swapped with a kept buffer: components enabled by an OnStarted queue for the next frame.
+    auto& queue = startRunning_;
+    queue.swap(startQueue_);
     for (Component* c : queue) {
         c->queuedForStart_ = false;
         if (c->liveEnabled_ && !c->started_) {
@@ -245,6 +246,7 @@ void World::RunStarts() {
             Guarded("OnStarted", *c, [&] { c->OnStarted(); });
         }
     }
+    queue.clear();
 }
 
 // ---------------------------------------------------------------- destroy

@@ -216,6 +216,7 @@ private:
     std::vector<Component*> frameList_;
     std::size_t frameListHoles_ = 0;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startRunning_;
     std::vector<Object*> destroyQueue_;
     std::vector<std::shared_ptr<LifeToken>> destroyLives_;
     std::vector<Component*> pendingActivation_;
