@@ -1,5 +1,6 @@
 // One headless, software-drawn frame of a busy screen built from real UI components: a canvas of
-// 300 elements (220 images, 60 texts, 20 sliders with fill and handle) over 100 world sprites,
+// 300 elements (220 images, 40 of them buttons, 60 texts, 20 sliders with fill and handle, and a
+// list of 8 rows laid out by a vertical layout group) over 100 world sprites,
 // with the layout pass, the draw walk and the event system's per-frame work included. Each run
 // also reports the heap allocations of a warm frame (allocs_per_frame): the goal is none.
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "support/TestWorld.h"
 
 // Every heap allocation of the program, counted: a frame that allocates shows it here.
@@ -66,6 +68,7 @@ constexpr int kTexts = 60;
 constexpr int kSliders = 20;
 // Images that are buttons too, so a moving finger crosses handlers.
 constexpr int kButtons = 40;
+constexpr int kListRows = 8;
 
 Engine::RectTransform& Box(Engine::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size) {
     Engine::Node* node = parent.AddChild(name);
@@ -128,6 +131,17 @@ struct Scene {
             slider->fillRect = &fill;
             slider->handleRect = &handle;
             sliders.push_back(slider);
+        }
+        auto& list = Box(*canvasNode, "List", {0.05f, 0.3f}, {500, 8 * 90});
+        auto* column = list.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
+        column->spacing = 8.0f;
+        column->childControlHeight = true;
+        for (int i = 0; i < kListRows; ++i) {
+            Engine::Node* row = list.GetNode().AddChild("Row" + std::to_string(i));
+            Engine::RectTransform::Of(*row);
+            row->AddComponent<Engine::Image>()->color = {0.95f, 0.96f, 0.98f, 1};
+            auto& label = Box(*row, "Label", {0, 1}, {300, 60});
+            label.GetNode().AddComponent<Engine::Text>()->text = "Dish " + std::to_string(i);
         }
     }
 
