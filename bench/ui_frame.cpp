@@ -1,6 +1,6 @@
 // One headless, software-drawn frame of a busy screen built from real UI components: a canvas of
 // 300 elements (220 images, 40 of them buttons, 60 texts, 20 sliders with fill and handle, and a
-// list of 8 rows laid out by a vertical layout group) over 100 world sprites,
+// list of 8 rows laid out by a vertical layout group, 4 radial dials) over 100 world sprites,
 // with the layout pass, the draw walk and the event system's per-frame work included. Each run
 // also reports the heap allocations of a warm frame (allocs_per_frame): the goal is none.
 #include <benchmark/benchmark.h>
@@ -69,6 +69,7 @@ constexpr int kSliders = 20;
 // Images that are buttons too, so a moving finger crosses handlers.
 constexpr int kButtons = 40;
 constexpr int kListRows = 8;
+constexpr int kDials = 4;
 
 Engine::RectTransform& Box(Engine::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size) {
     Engine::Node* node = parent.AddChild(name);
@@ -81,6 +82,7 @@ struct Scene {
     Testing::TestWorld tw;
     std::vector<Engine::Text*> texts;
     std::vector<Engine::Slider*> sliders;
+    std::vector<Engine::Image*> dials;
     bool changeTexts = false;
     bool movePointer = false;
     int frame = 0;
@@ -143,6 +145,14 @@ struct Scene {
             auto& label = Box(*row, "Label", {0, 1}, {300, 60});
             label.GetNode().AddComponent<Engine::Text>()->text = "Dish " + std::to_string(i);
         }
+        for (int i = 0; i < kDials; ++i) {
+            auto& rect = Box(*canvasNode, "Dial" + std::to_string(i), {0.6f + 0.1f * i, 0.2f}, {96, 96});
+            auto* dial = rect.GetNode().AddComponent<Engine::Image>();
+            dial->color = {0.1f, 0.65f, 0.63f, 1};
+            dial->type = Engine::Image::Type::Filled;
+            dial->fillMethod = Engine::Image::FillMethod::Radial360;
+            dials.push_back(dial);
+        }
     }
 
     // Over the first row of images (below the texts at the top), from one button to the next.
@@ -160,6 +170,7 @@ struct Scene {
                 tw.InjectTouch(0, Engine::TouchPhase::Moved, PointerAt(frame));
         }
         for (int i = 0; i < kSliders; ++i) sliders[i]->SetValue(0.05f * static_cast<float>((i + frame) % 20));
+        for (int i = 0; i < kDials; ++i) dials[i]->SetFillAmount(0.05f * static_cast<float>((i + frame) % 20));
         if (changeTexts)
             for (int i = 0; i < kTexts; ++i) texts[i]->text = "Cells " + std::to_string(frame * kTexts + i);
         tw.Step();
