@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <map>
 #include <utility>
@@ -11,10 +12,11 @@
 namespace Engine {
 
 namespace {
-// Live worlds, oldest first; the newest is current.
+// Live worlds, oldest first; the newest is current. Never freed, so a world that goes during
+// the program's exit still finds it.
 std::vector<World*>& LiveWorlds() {
-    static std::vector<World*> worlds;
-    return worlds;
+    static auto* worlds = new std::vector<World*>();
+    return *worlds;
 }
 World* Newest() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 void ShowClockOf(World* world) { Time::UseClock(world ? &world->Clock() : nullptr); }
@@ -48,7 +50,7 @@ void Guarded(const char* what, const Object& who, F&& f) {
     }
 }
 
-std::size_t gNextTypeSlot = 0;
+std::atomic<std::size_t> gNextTypeSlot{0};
 }  // namespace
 
 std::size_t detail::NextTypeSlot() { return gNextTypeSlot++; }
