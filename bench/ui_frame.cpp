@@ -1,24 +1,62 @@
 // One headless, software-drawn frame of a busy screen built from real UI components: a canvas of
-// 300 elements (220 images, 60 texts, 20 sliders with fill and handle) over 100 world sprites,
-// with the layout pass, the draw walk and the event system's per-frame work included.
+// 300 elements (220 images, 40 of them buttons, 60 texts, 20 sliders with fill and handle, and a
+// list of 8 rows laid out by a vertical layout group, 4 radial dials) over 100 world sprites,
+// with the layout pass, the draw walk and the event system's per-frame work included. Each run
+// also reports the heap allocations of a warm frame (allocs_per_frame): the goal is none.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "support/TestWorld.h"
+
+// Every heap allocation of the program, counted: a frame that allocates shows it here.
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+
+void* Allocate(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -28,6 +66,10 @@ constexpr int kSprites = 100;
 constexpr int kImages = 220;
 constexpr int kTexts = 60;
 constexpr int kSliders = 20;
+// Images that are buttons too, so a moving finger crosses handlers.
+constexpr int kButtons = 40;
+constexpr int kListRows = 8;
+constexpr int kDials = 4;
 
 Engine::RectTransform& Box(Engine::Node& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size) {
     Engine::Node* node = parent.AddChild(name);
@@ -40,10 +82,12 @@ struct Scene {
     Testing::TestWorld tw;
     std::vector<Engine::Text*> texts;
     std::vector<Engine::Slider*> sliders;
+    std::vector<Engine::Image*> dials;
     bool changeTexts = false;
+    bool movePointer = false;
     int frame = 0;
 
-    explicit Scene(bool change) : changeTexts(change) {
+    Scene(bool change, bool pointer) : changeTexts(change), movePointer(pointer) {
         Engine::World& world = tw.World();
         Engine::RenderSystem::Of(world).UseSoftwareRenderer(kWidth, kHeight);
         Engine::EventSystem::Install(world);
@@ -69,6 +113,7 @@ struct Scene {
             auto* image = rect.GetNode().AddComponent<Engine::Image>();
             image->sprite = picture;
             image->color = {1, 1, 1, 0.8f};
+            if (i < kButtons) rect.GetNode().AddComponent<Engine::Button>();
         }
         for (int i = 0; i < kTexts; ++i) {
             auto& rect = Box(*canvasNode, "Text" + std::to_string(i), {(i % 3) / 3.0f, 1.0f - (i / 3) / 20.0f}, {340, 80});
@@ -89,30 +134,73 @@ struct Scene {
             slider->handleRect = &handle;
             sliders.push_back(slider);
         }
+        auto& list = Box(*canvasNode, "List", {0.05f, 0.3f}, {500, 8 * 90});
+        auto* column = list.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
+        column->spacing = 8.0f;
+        column->childControlHeight = true;
+        for (int i = 0; i < kListRows; ++i) {
+            Engine::Node* row = list.GetNode().AddChild("Row" + std::to_string(i));
+            Engine::RectTransform::Of(*row);
+            row->AddComponent<Engine::Image>()->color = {0.95f, 0.96f, 0.98f, 1};
+            auto& label = Box(*row, "Label", {0, 1}, {300, 60});
+            label.GetNode().AddComponent<Engine::Text>()->text = "Dish " + std::to_string(i);
+        }
+        for (int i = 0; i < kDials; ++i) {
+            auto& rect = Box(*canvasNode, "Dial" + std::to_string(i), {0.6f + 0.1f * i, 0.2f}, {96, 96});
+            auto* dial = rect.GetNode().AddComponent<Engine::Image>();
+            dial->color = {0.1f, 0.65f, 0.63f, 1};
+            dial->type = Engine::Image::Type::Filled;
+            dial->fillMethod = Engine::Image::FillMethod::Radial360;
+            dials.push_back(dial);
+        }
+    }
+
+    // Over the first row of images (below the texts at the top), from one button to the next.
+    glm::vec2 PointerAt(int step) const {
+        const float x = (static_cast<float>(step % 11) + 0.3f) / 11.0f * kWidth;
+        return {x, 44.0f};
     }
 
     void Frame() {
         ++frame;
+        if (movePointer) {
+            if (frame == 1)
+                tw.InjectTouch(0, Engine::TouchPhase::Began, PointerAt(0));
+            else
+                tw.InjectTouch(0, Engine::TouchPhase::Moved, PointerAt(frame));
+        }
         for (int i = 0; i < kSliders; ++i) sliders[i]->SetValue(0.05f * static_cast<float>((i + frame) % 20));
+        for (int i = 0; i < kDials; ++i) dials[i]->SetFillAmount(0.05f * static_cast<float>((i + frame) % 20));
         if (changeTexts)
             for (int i = 0; i < kTexts; ++i) texts[i]->text = "Cells " + std::to_string(frame * kTexts + i);
         tw.Step();
     }
 };
 
-void RunFrames(benchmark::State& state, bool changeTexts) {
-    Scene scene(changeTexts);
-    scene.Frame();
-    for (auto _ : state) scene.Frame();
+void RunFrames(benchmark::State& state, bool changeTexts, bool movePointer) {
+    Scene scene(changeTexts, movePointer);
+    // Warm: every pointer position visited once, every cache and buffer at its size.
+    for (int i = 0; i < 24; ++i) scene.Frame();
+    const std::uint64_t before = gAllocations.load();
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        scene.Frame();
+        ++frames;
+    }
+    const std::uint64_t allocations = gAllocations.load() - before;
     const auto& stats = Engine::RenderSystem::Of(scene.tw.World()).GetRenderer().LastFrameStats();
     state.counters["quads"] = static_cast<double>(stats.quads);
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
-void BM_UiFrame_TextsUnchanged(benchmark::State& state) { RunFrames(state, false); }
-void BM_UiFrame_AllTextsChanged(benchmark::State& state) { RunFrames(state, true); }
+void BM_UiFrame_TextsUnchanged(benchmark::State& state) { RunFrames(state, false, false); }
+void BM_UiFrame_AllTextsChanged(benchmark::State& state) { RunFrames(state, true, false); }
+// A finger held down and moving over buttons: raycasts, hover changes and handler lookups.
+void BM_UiFrame_PointerMoving(benchmark::State& state) { RunFrames(state, false, true); }
 
 BENCHMARK(BM_UiFrame_TextsUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame_AllTextsChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame_PointerMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/core/Animatable.h"
 #include "engine/core/Console.h"
 #include "engine/core/Node.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
@@ -335,7 +336,8 @@ bool Animator::TryImmediateTransition() {
 
 void Animator::Step(float deltaTime) {
     double remaining = std::isfinite(deltaTime) ? std::max(0.0, static_cast<double>(deltaTime)) : 0.0;
-    std::vector<std::string> events;
+    // Borrowed: an event's receiver may step another animator meanwhile.
+    ScratchVector<const std::string*> events;
     for (int hops = 0;; ++hops) {
         AnimatorController* c = controller_.Get();
         if (!c || !IsActiveAndEnabled() || stateIndex_ < 0 || stateIndex_ >= static_cast<int>(c->states.size()))
@@ -363,20 +365,22 @@ void Animator::Step(float deltaTime) {
                 }
             }
         }
-        events.clear();
-        CollectEvents(from, to, eventsFromStart_, events);
+        events->clear();
+        CollectEvents(from, to, eventsFromStart_, *events);
+        // Holds the clip whose event names are listed while they fire.
+        const Ref<AnimationClip> firing = c->states[static_cast<std::size_t>(stateIndex_)].clip;
         eventsFromStart_ = false;
         stateTime_ = to;
         Sample();
         const std::uint64_t generation = generation_;
-        if (!FireEvents(events)) return;
+        if (!FireEvents(firing, *events)) return;
         if (!exit || generation != generation_) return;
         remaining = stateSpeed > 0.0 ? std::max(0.0, remaining - (to - from) / stateSpeed) : 0.0;
         TakeTransition(*exit);
     }
 }
 
-void Animator::CollectEvents(double from, double to, bool includeFrom, std::vector<std::string>& out) const {
+void Animator::CollectEvents(double from, double to, bool includeFrom, std::vector<const std::string*>& out) const {
     AnimatorController* c = controller_.Get();
     if (!c || stateIndex_ < 0 || stateIndex_ >= static_cast<int>(c->states.size())) return;
     const AnimationClip* clip = c->states[static_cast<std::size_t>(stateIndex_)].clip.Get();
@@ -385,7 +389,7 @@ void Animator::CollectEvents(double from, double to, bool includeFrom, std::vect
     const double length = clip->GetLength();
     if (!clip->loop || length <= 0.0) {
         for (const auto& e : clip->events)
-            if (crossed(e.time)) out.push_back(e.function);
+            if (crossed(e.time)) out.push_back(&e.function);
         return;
     }
     // Each pass through a looping clip fires its events again.
@@ -393,12 +397,15 @@ void Animator::CollectEvents(double from, double to, bool includeFrom, std::vect
     const double last = std::min(std::floor(to / length), first + kMaxEventCyclesPerStep);
     for (double cycle = first; cycle <= last; cycle += 1.0)
         for (const auto& e : clip->events)
-            if (e.time <= length && crossed(cycle * length + e.time)) out.push_back(e.function);
+            if (e.time <= length && crossed(cycle * length + e.time)) out.push_back(&e.function);
 }
 
-bool Animator::FireEvents(const std::vector<std::string>& names) {
+bool Animator::FireEvents(const Ref<AnimationClip>& clip, const std::vector<const std::string*>& names) {
     const std::uint64_t generation = generation_;
-    for (const std::string& name : names) {
+    for (const std::string* listed : names) {
+        // A receiver that dropped the clip took its names with it.
+        if (!clip) return false;
+        const std::string& name = *listed;
         auto it = eventHandlers_.find(name);
         if (it == eventHandlers_.end() || !it->second.HasListeners()) {
             ReportUnknownOnce("receiver for the animation event", name);

@@ -97,9 +97,10 @@ private:
     double StateSpeed() const;
     void Sample();
     // Events of the current clip crossed between the two state times, in time order.
-    void CollectEvents(double from, double to, bool includeFrom, std::vector<std::string>& out) const;
+    // The names stay the clip's own: no copies in a frame.
+    void CollectEvents(double from, double to, bool includeFrom, std::vector<const std::string*>& out) const;
     // False when a callback changed the animator's state or switched it off.
-    bool FireEvents(const std::vector<std::string>& names);
+    bool FireEvents(const Ref<AnimationClip>& clip, const std::vector<const std::string*>& names);
     Node* Resolve(const std::string& path);
     ParameterValue* FindParameter(const std::string& name);
     const ParameterValue* FindParameter(const std::string& name) const;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Console.h"
@@ -35,11 +36,17 @@ float AudioMixerGroup::ChainGain() const {
 }
 
 std::vector<float> AudioMixerGroup::ChainLowpass() const {
-    std::vector<float> out;
+    std::array<float, 32> all{};
+    const std::size_t n = ChainLowpass(all);
+    return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+std::size_t AudioMixerGroup::ChainLowpass(std::span<float> out) const {
+    std::size_t n = 0;
     int depth = 0;
-    for (const AudioMixerGroup* g = this; g && depth < 32; g = g->parent_, ++depth)
-        if (g->lowpass_ < kOpenLowpass) out.push_back(g->lowpass_);
-    return out;
+    for (const AudioMixerGroup* g = this; g && depth < 32 && n < out.size(); g = g->parent_, ++depth)
+        if (g->lowpass_ < kOpenLowpass) out[n++] = g->lowpass_;
+    return n;
 }
 
 // ---------------------------------------------------------------- settings

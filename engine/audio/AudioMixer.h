@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <span>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -36,6 +37,8 @@ public:
     float ChainGain() const;
     // The cut-offs below the open value of this group and every parent, innermost first.
     std::vector<float> ChainLowpass() const;
+    // The same into a caller's array, up to its size; how many it wrote. No allocation.
+    std::size_t ChainLowpass(std::span<float> out) const;
 
     static float DecibelsToGain(float decibels);
 

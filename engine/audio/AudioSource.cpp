@@ -128,10 +128,7 @@ VoiceParams AudioSource::ParamsFor(const Voice& voice, bool loop) const {
     p.paused = paused_;
     if (const AudioMixerGroup* group = group_.Get()) {
         p.gain *= group->ChainGain();
-        for (float cutoff : group->ChainLowpass()) {
-            if (p.lowpassStages == VoiceParams::kMaxLowpassStages) break;
-            p.lowpass[p.lowpassStages++] = cutoff;
-        }
+        p.lowpassStages = group->ChainLowpass(std::span<float>(p.lowpass));
     }
     return p;
 }

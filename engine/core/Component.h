@@ -34,6 +34,9 @@ public:
     bool HasStarted() const { return started_; }
     bool HasBeenCreated() const { return created_; }
 
+    // How reports name it: its node's path and its type, "'Canvas/HUD/Clock' (Vornel::ClockView)".
+    std::string Describe() const;
+
     // Runs the routine on this component; it stops when the component is disabled or destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle) { handle.Stop(); }

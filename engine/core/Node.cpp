@@ -28,6 +28,14 @@ std::vector<Node*> Node::Children() const {
     return out;
 }
 
+std::string Node::Path() const {
+    std::string path = GetName();
+    for (const Node* n = parent_; n; n = n->parent_) path = n->GetName() + "/" + path;
+    return path;
+}
+
+void Node::CountVisit() const { world_->CountNodeVisit(); }
+
 std::vector<Component*> Node::Components() const {
     std::vector<Component*> out;
     out.reserve(components_.size());
@@ -41,6 +49,24 @@ bool Node::IsChildOf(const Node* ancestor) const {
     for (const Node* n = parent_; n; n = n->parent_)
         if (n == ancestor) return true;
     return false;
+}
+
+bool Node::PrecedesInHierarchy(const Node& a, const Node& b) {
+    if (&a == &b) return false;
+    auto depth = [](const Node* n) {
+        std::size_t d = 0;
+        for (; n->parent_; n = n->parent_) ++d;
+        return d;
+    };
+    const Node* x = &a;
+    const Node* y = &b;
+    std::size_t dx = depth(x), dy = depth(y);
+    while (dx > dy) x = x->parent_, --dx;
+    while (dy > dx) y = y->parent_, --dy;
+    // One is an ancestor of the other: the ancestor comes first.
+    if (x == y) return x == &a;
+    while (x->parent_ != y->parent_) x = x->parent_, y = y->parent_;
+    return x->SiblingIndex() < y->SiblingIndex();
 }
 
 void Node::SetParent(Node* newParent, bool keepWorldPose) {

@@ -38,6 +38,9 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Node* ancestor) const;
+    // True when a comes before b in a depth-first walk of the world (a parent before its children,
+    // children in sibling order, roots in theirs). Goes up from both; walks nothing else.
+    static bool PrecedesInHierarchy(const Node& a, const Node& b);
     // First direct child of this name.
     Node* FindChild(const std::string& name) const;
     // The path of names below this node, separated by "/".
@@ -83,9 +86,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // The same into the caller's buffer (cleared first): no allocation once it has grown.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
-        return out;
     }
     // Depth first, this node first, in child order.
     template <class T>
@@ -93,6 +102,11 @@ public:
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren(out, includeInactive);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -110,6 +124,10 @@ public:
     }
     std::size_t ComponentCount() const { return components_.size(); }
     std::vector<Component*> Components() const;
+    Component* GetComponentAt(std::size_t index) const { return index < components_.size() ? components_[index].get() : nullptr; }
+
+    // The names from the root down, separated by "/" ("Canvas/HUD/Clock"): how reports name it.
+    std::string Path() const;
 
 private:
     friend class World;
@@ -117,11 +135,13 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !IsActiveInHierarchy()) return;
+        CountVisit();
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
     void AttachComponent(std::unique_ptr<Component> component);
+    void CountVisit() const;
 
     World* world_;
     Node* parent_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <map>
 #include <utility>
@@ -11,7 +12,14 @@
 namespace Engine {
 
 namespace {
-World* gCurrent = nullptr;
+// Live worlds, oldest first; the newest is current. Never freed, so a world that goes during
+// the program's exit still finds it.
+std::vector<World*>& LiveWorlds() {
+    static auto* worlds = new std::vector<World*>();
+    return *worlds;
+}
+World* Newest() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
+void ShowClockOf(World* world) { Time::UseClock(world ? &world->Clock() : nullptr); }
 
 struct Registry {
     std::map<std::string, SceneRegistry::Builder> scenes;
@@ -25,17 +33,28 @@ Registry& GetRegistry() {
 // Up to this many fixed steps a frame; a longer stall drops the rest rather than spiral.
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 
+std::string Describe(const Object& who) {
+    if (auto* c = dynamic_cast<const Component*>(&who)) return c->Describe();
+    if (auto* n = dynamic_cast<const Node*>(&who)) return "'" + n->Path() + "'";
+    return "'" + who.GetName() + "'";
+}
+
 template <class F>
 void Guarded(const char* what, const Object& who, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Report::Send(Severity::Error, std::string(what) + " of '" + who.GetName() + "' threw: " + e.what());
+        Report::Send(Severity::Error, std::string(what) + " of " + Describe(who) + " threw: " + e.what());
     } catch (...) {
-        Report::Send(Severity::Error, std::string(what) + " of '" + who.GetName() + "' threw");
+        Report::Send(Severity::Error, std::string(what) + " of " + Describe(who) + " threw");
     }
 }
+
+std::atomic<std::size_t> gNextTypeSlot{0};
 }  // namespace
+
+std::size_t detail::NextTypeSlot() { return gNextTypeSlot++; }
+
 
 void SceneRegistry::RegisterScene(const std::string& name, Builder builder) {
     GetRegistry().scenes[name] = std::move(builder);
@@ -56,19 +75,30 @@ const SceneRegistry::TemplateBuilder* SceneRegistry::FindTemplate(const std::str
     return it == templates.end() ? nullptr : &it->second;
 }
 
-World::World() : previous_(gCurrent) {
-    Time::Reset();
-    gCurrent = this;
+World::World() {
+    LiveWorlds().push_back(this);
+    ShowClockOf(this);
 }
+
+World::World(StandIn) {}
 
 World::~World() {
     Shutdown();
     systems_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    systemSlots_.clear();
+    std::erase(LiveWorlds(), this);
+    // Another world stepping right now keeps showing its own clock.
+    if (Time::ActiveClock() == &clock_) ShowClockOf(Newest());
 }
 
-World& World::Current() { return *gCurrent; }
-World* World::TryCurrent() { return gCurrent; }
+World& World::Current() {
+    if (World* world = Newest()) return *world;
+    // Never a dangling reference: an empty world that nothing steps answers instead.
+    static World* standIn = new World(StandIn{});
+    Report::Send(Severity::Error, "World::Current() was asked with no world alive; an empty stand-in answers");
+    return *standIn;
+}
+World* World::TryCurrent() { return Newest(); }
 
 std::vector<std::unique_ptr<Node>>& World::Container(Node* parent) {
     if (parent) return parent->children_;
@@ -158,6 +188,7 @@ void World::EnableComponent(Component& c) {
     c.liveEnabled_ = true;
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
+    for (ComponentListBase* list : liveLists_) list->Add(c);
     if (!c.started_ && !c.queuedForStart_) {
         c.queuedForStart_ = true;
         startQueue_.push_back(&c);
@@ -173,6 +204,7 @@ void World::DisableComponent(Component& c) {
         ++frameListHoles_;
     }
     c.frameSlot_ = static_cast<std::size_t>(-1);
+    for (ComponentListBase* list : liveLists_) list->Remove(c);
     routines_.StopAllOf(&c);
     Guarded("OnDisabled", c, [&] { c.OnDisabled(); });
 }
@@ -206,8 +238,9 @@ void World::ReleaseActivation() {
 }
 
 void World::RunStarts() {
-    auto queue = std::move(startQueue_);
-    startQueue_.clear();
+    // Swapped with a kept buffer: components enabled by an OnStarted queue for the next frame.
+    auto& queue = startRunning_;
+    queue.swap(startQueue_);
     for (Component* c : queue) {
         c->queuedForStart_ = false;
         if (c->liveEnabled_ && !c->started_) {
@@ -215,6 +248,7 @@ void World::RunStarts() {
             Guarded("OnStarted", *c, [&] { c->OnStarted(); });
         }
     }
+    queue.clear();
 }
 
 // ---------------------------------------------------------------- destroy
@@ -301,6 +335,8 @@ void World::DestroyNow(Object* object) {
 
 void World::Step(double unscaledDelta) {
     inFrame_ = true;
+    // Stepping a world that is not the current one runs on its own clock, and leaves the other's.
+    Time::UseClock(&clock_);
     Time::BeginFrame(unscaledDelta);
     AdvanceSceneLoads();
     for (auto& s : systems_) s->BeforeFrame(*this);
@@ -347,6 +383,7 @@ void World::Step(double unscaledDelta) {
     }
     for (auto& s : systems_) s->Render(*this);
     inFrame_ = false;
+    ShowClockOf(Newest());
 }
 
 void World::SendAppPause(bool paused) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,11 +10,22 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 
 namespace Engine {
 
 class World;
 class SceneLoadOperation;
+
+namespace detail {
+std::size_t NextTypeSlot();
+// A small number per type, the same for the whole run: lists and caches index by it.
+template <class T>
+std::size_t TypeSlot() {
+    static const std::size_t slot = NextTypeSlot();
+    return slot;
+}
+}  // namespace detail
 
 // Engine services that take part in every frame (input, UI events, physics, audio, rendering).
 class WorldSystem {
@@ -28,7 +41,15 @@ public:
     virtual void Render(World& world) { (void)world; }
 };
 
-// The running scene tree and its frame loop. One world is current at a time.
+// The running scene tree and its frame loop.
+//
+// One world is current at a time: the newest one still alive (worlds may go in any order). With
+// none, Current() answers with an idle stand-in and reports it. Each world has its own clock;
+// Engine::Time reads the current world's, or the world being stepped while it steps.
+//
+// Hot paths never walk the tree: EnabledComponents<T>() is a list the world keeps of the enabled
+// components of a type, updated as they are enabled, disabled and destroyed (and so as nodes are
+// activated, deactivated, re-parented or destroyed), and systems are found through a cache by type.
 class World {
 public:
     World();
@@ -54,7 +75,8 @@ public:
     // Runs the destroys asked for so far; the frame calls it, tests may too.
     void FlushDestroys();
 
-    // Every live component of the type, in hierarchy order over all roots.
+    // Every live component of the type, in hierarchy order over all roots. A walk of the whole tree:
+    // never per frame (EnabledComponents is the per-frame form).
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -66,6 +88,33 @@ public:
         auto all = FindObjectsOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
+
+    // The enabled components (on active nodes) of a class or interface, in the order they became
+    // enabled. Made on the first ask from the enabled components, then kept up to date by the world:
+    // reading it costs nothing. The list changes as components come and go, so a caller that calls
+    // out to code which may enable or disable components copies it (into a buffer it keeps) first.
+    template <class T>
+    const std::vector<T*>& EnabledComponents() {
+        const std::size_t slot = detail::TypeSlot<T>();
+        if (slot >= componentLists_.size()) componentLists_.resize(slot + 1);
+        auto& list = componentLists_[slot];
+        if (!list) {
+            auto made = std::make_unique<ComponentList<T>>();
+            for (Component* c : frameList_)
+                if (c && c->liveEnabled_) made->Add(*c);
+            list = std::move(made);
+            liveLists_.push_back(list.get());
+        }
+        return static_cast<ComponentList<T>&>(*list).items;
+    }
+
+    // Nodes visited by the engine's walks of the tree so far (finds, component collections, canvas
+    // layout and drawing); tests and benchmarks read it to show what a frame touches.
+    std::uint64_t NodeVisits() const { return nodeVisits_; }
+    void CountNodeVisit() { ++nodeVisits_; }
+
+    // This world's clock; Engine::Time reads the current world's.
+    detail::TimeState& Clock() { return clock_; }
 
     // --- frames
     // One frame of the given unscaled length.
@@ -88,13 +137,21 @@ public:
     T* AddSystem(std::unique_ptr<T> system) {
         T* raw = system.get();
         systems_.push_back(std::move(system));
+        // Every answer may change, "none" included.
+        systemSlots_.clear();
         return raw;
     }
+    // The first system that is a T; found once per type, then answered from a cache.
     template <class T>
     T* GetSystem() const {
+        const std::size_t slot = detail::TypeSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot].known) return static_cast<T*>(systemSlots_[slot].system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1);
+        systemSlots_[slot] = {true, found};
+        return found;
     }
 
     // --- scenes
@@ -110,6 +167,32 @@ public:
 private:
     friend class Node;
     friend class Component;
+
+    struct ComponentListBase {
+        virtual ~ComponentListBase() = default;
+        virtual void Add(Component& c) = 0;
+        virtual void Remove(Component& c) = 0;
+    };
+    template <class T>
+    struct ComponentList final : ComponentListBase {
+        std::vector<T*> items;
+        void Add(Component& c) override {
+            if (auto* t = dynamic_cast<T*>(&c)) items.push_back(t);
+        }
+        void Remove(Component& c) override {
+            auto* t = dynamic_cast<T*>(&c);
+            if (!t) return;
+            // From the back: what went on last tends to go off first.
+            auto it = std::find(items.rbegin(), items.rend(), t);
+            if (it != items.rend()) items.erase(std::next(it).base());
+        }
+    };
+    struct SystemSlot {
+        bool known = false;
+        void* system = nullptr;
+    };
+    struct StandIn {};
+    explicit World(StandIn);
 
     void OnComponentAttached(Component& component);
     void RequestActivation(Component& component);
@@ -133,6 +216,7 @@ private:
     std::vector<Component*> frameList_;
     std::size_t frameListHoles_ = 0;
     std::vector<Component*> startQueue_;
+    std::vector<Component*> startRunning_;
     std::vector<Object*> destroyQueue_;
     std::vector<std::shared_ptr<LifeToken>> destroyLives_;
     std::vector<Component*> pendingActivation_;
@@ -145,7 +229,12 @@ private:
     std::string activeScene_;
     std::vector<std::shared_ptr<SceneLoadOperation>> sceneLoads_;
     Event<const std::string&> sceneLoaded_;
-    World* previous_ = nullptr;
+    // By type slot; null where nobody asked.
+    std::vector<std::unique_ptr<ComponentListBase>> componentLists_;
+    std::vector<ComponentListBase*> liveLists_;
+    mutable std::vector<SystemSlot> systemSlots_;
+    std::uint64_t nodeVisits_ = 0;
+    detail::TimeState clock_{};
 };
 
 // Progress of an asynchronous scene load. It holds at 0.9 while activation is not allowed.

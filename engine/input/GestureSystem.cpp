@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchLayer.h"
@@ -44,13 +45,15 @@ GestureSystem::Picked GestureSystem::PickThroughLayers(glm::vec2 screenPoint) {
     Picked best;
     World* world = World::TryCurrent();
     if (!world) return best;
-    std::vector<TouchLayer*> layers;
-    for (TouchLayer* layer : TouchLayer::Enabled())
-        if (IsOn(layer, *world) && layer->GetCamera()) layers.push_back(layer);
-    // The camera drawn last is in front: it picks first.
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](TouchLayer* a, TouchLayer* b) { return a->GetCamera()->depth > b->GetCamera()->depth; });
-    for (TouchLayer* layer : layers) {
+    // The camera drawn last is in front: it picks first (equal depths in the order enabled).
+    ScratchVector<TouchLayer*> layers;
+    for (TouchLayer* layer : TouchLayer::Enabled()) {
+        if (!IsOn(layer, *world) || !layer->GetCamera()) continue;
+        auto at = layers->end();
+        while (at != layers->begin() && (*(at - 1))->GetCamera()->depth < layer->GetCamera()->depth) --at;
+        layers->insert(at, layer);
+    }
+    for (TouchLayer* layer : *layers) {
         Camera* camera = layer->GetCamera();
         if (!camera->PixelRect().Contains(screenPoint)) continue;
         const Ray ray = camera->ScreenPointToRay(screenPoint);
@@ -86,7 +89,10 @@ void GestureSystem::Land(const Touch& touch, glm::vec2 screenPoint) {
 
 void GestureSystem::BeforeFrame(World& world) {
     InputSystem* input = world.GetSystem<InputSystem>();
-    const std::vector<Touch> touches = input ? input->Touches() : std::vector<Touch>{};
+    // A copy: landing a touch runs outside code. Into a kept buffer, so no allocation once warm.
+    auto& touches = touches_;
+    touches.clear();
+    if (input) touches.assign(input->Touches().begin(), input->Touches().end());
 
     // A touch layer switched off takes its touches away.
     for (auto it = owned_.begin(); it != owned_.end();) {
@@ -107,7 +113,8 @@ void GestureSystem::BeforeFrame(World& world) {
     }
 
     // Each gesture once, with every touch it holds.
-    std::vector<Ref<Gesture>> order;
+    auto& order = order_;
+    order.clear();
     for (const Owned& o : owned_)
         for (const auto& g : o.gestures)
             if (g && std::find(order.begin(), order.end(), g) == order.end()) order.push_back(g);
@@ -115,7 +122,8 @@ void GestureSystem::BeforeFrame(World& world) {
     for (auto& ref : order) {
         Gesture* gesture = ref.Get();
         if (!gesture || !gesture->IsActiveAndEnabled()) continue;
-        std::vector<GestureTouch> mine;
+        auto& mine = mine_;
+        mine.clear();
         for (Owned& o : owned_) {
             if (!gesture->HasTouch(o.fingerId)) continue;
             GestureTouch gt;
@@ -153,6 +161,7 @@ void GestureSystem::BeforeFrame(World& world) {
         ++it;
     }
 
+    order.clear();
     frameFinished.Raise();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/input/Gesture.h"
 #include "engine/input/Input.h"
 
 namespace Engine {
@@ -55,6 +56,10 @@ private:
 
     std::function<bool(const Touch&)> filter_;
     std::vector<Owned> owned_;
+    // Kept between frames: a frame allocates nothing once warm.
+    std::vector<Touch> touches_;
+    std::vector<Ref<Gesture>> order_;
+    std::vector<GestureTouch> mine_;
 };
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
@@ -268,18 +267,18 @@ void InputSystem::Update() {
 
     // An event that must wait holds back the later ones of its finger, button or key, so their
     // order is kept.
-    std::deque<Raw> pending = std::move(queue_);
+    pending_.swap(queue_);
     queue_.clear();
-    std::deque<Raw> deferred;
-    std::set<std::pair<int, int>> held;
-    for (Raw& raw : pending) {
+    held_.clear();
+    for (Raw& raw : pending_) {
         const auto channel = Channel(raw);
-        if (held.count(channel) || !Apply(raw)) {
-            held.insert(channel);
-            deferred.push_back(std::move(raw));
+        const bool waiting = std::find(held_.begin(), held_.end(), channel) != held_.end();
+        if (waiting || !Apply(raw)) {
+            if (!waiting) held_.push_back(channel);
+            queue_.push_back(std::move(raw));
         }
     }
-    queue_ = std::move(deferred);
+    pending_.clear();
 }
 
 Touch* InputSystem::FindTouch(int fingerId) {

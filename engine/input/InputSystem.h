@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,7 +82,10 @@ private:
     int ResolveFinger(const Raw& raw);
     static std::pair<int, int> Channel(const Raw& raw);
 
-    std::deque<Raw> queue_;
+    std::vector<Raw> queue_;
+    // Scratch of Update, kept so a frame's input allocates nothing once warm.
+    std::vector<Raw> pending_;
+    std::vector<std::pair<int, int>> held_;
     std::uint64_t frame_ = 0;
     bool updated_ = false;
     std::vector<Touch> touches_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Node.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
@@ -60,16 +61,20 @@ void ForEach3D(LayerMask mask, F&& f) {
 }
 
 void Deliver(Node& node, const char* what, const std::function<void(PhysicsListener&)>& call) {
-    for (Component* c : node.Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
+    // By Ref: a listener may destroy the others.
+    ScratchVector<Ref<Component>> listeners;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) listeners->emplace_back(node.GetComponentAt(i));
+    for (auto& ref : *listeners) {
+        Component* c = ref.Get();
+        if (!c || !c->IsActiveAndEnabled()) continue;
         auto* listener = dynamic_cast<PhysicsListener*>(c);
         if (!listener) continue;
         try {
             call(*listener);
         } catch (const std::exception& e) {
-            Report::Send(Severity::Error, std::string(what) + " of '" + c->GetName() + "' threw: " + e.what());
+            Report::Send(Severity::Error, std::string(what) + " of " + c->Describe() + " threw: " + e.what());
         } catch (...) {
-            Report::Send(Severity::Error, std::string(what) + " of '" + c->GetName() + "' threw");
+            Report::Send(Severity::Error, std::string(what) + " of " + c->Describe() + " threw");
         }
     }
 }

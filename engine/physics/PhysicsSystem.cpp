@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -62,82 +63,101 @@ PhysicsSystem& PhysicsSystem::Install(World& world) {
     return *world.AddSystem(std::make_unique<PhysicsSystem>());
 }
 
+void PhysicsSystem::InsertSorted(PairList& list, const Key& key, const Pair& pair) {
+    auto at = std::lower_bound(list.begin(), list.end(), key, [](const auto& entry, const Key& k) { return entry.first < k; });
+    if (at != list.end() && at->first == key) return;
+    list.insert(at, {key, pair});
+}
+
 void PhysicsSystem::PhysicsStep(World& world, float step) {
-    const std::vector<Ref<Rigidbody>> bodies(Rigidbody::Enabled().begin(), Rigidbody::Enabled().end());
-    for (auto& ref : bodies)
+    bodies_.assign(Rigidbody::Enabled().begin(), Rigidbody::Enabled().end());
+    for (auto& ref : bodies_)
         if (Rigidbody* body = ref.Get(); body && body->IsActiveAndEnabled() && &body->GetWorld() == &world)
             body->Integrate(step);
+    bodies_.clear();
 
     // Colliders made earlier come first, so pairs are reported in a stable order.
-    std::vector<Collider*> colliders;
+    auto& colliders = colliders_;
+    colliders.clear();
     for (Collider* c : Collider::Enabled())
         if (c->IsActiveAndEnabled() && &c->GetWorld() == &world) colliders.push_back(c);
     std::sort(colliders.begin(), colliders.end(), [](Collider* a, Collider* b) { return a->Id() < b->Id(); });
 
     // Bounds once per collider; flat ones are compared in their plane.
-    std::vector<Bounds> bounds;
-    bounds.reserve(colliders.size());
+    bounds_.clear();
     for (Collider* c : colliders) {
         Bounds b = c->GetBounds();
         if (c->Is2D()) b.center.z = 0.0f;
-        bounds.push_back(b);
+        bounds_.push_back(b);
     }
 
-    std::map<Key, Pair> volumes;
-    std::map<Key, Pair> contacts;
+    // By ascending ids, so both lists come out sorted by key.
+    auto& volumes = stepVolumes_;
+    auto& contacts = stepContacts_;
+    volumes.clear();
+    contacts.clear();
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-            if (!bounds[i].Intersects(bounds[j])) continue;
+            if (!bounds_[i].Intersects(bounds_[j])) continue;
             Collider& a = *colliders[i];
             Collider& b = *colliders[j];
             if (!MayPair(a, b) || !ShapeOverlap::Test(a, b)) continue;
-            const Key key{a.Id(), b.Id()};
-            (a.isTrigger || b.isTrigger ? volumes : contacts).emplace(key, Pair{&a, &b});
+            (a.isTrigger || b.isTrigger ? volumes : contacts).push_back({Key{a.Id(), b.Id()}, Pair{&a, &b}});
         }
     }
+    auto has = [](const PairList& list, const Key& key) {
+        return std::binary_search(list.begin(), list.end(), key, [](const auto& x, const auto& y) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Key>)
+                return x < y.first;
+            else
+                return x.first < y;
+        });
+    };
 
     // Listeners may switch colliders off meanwhile (Forget then edits volumes_), so work from lists.
-    std::vector<Pair> exits, enters, touches;
-    for (auto it = volumes_.begin(); it != volumes_.end();) {
-        if (volumes.count(it->first) == 0) {
-            exits.push_back(it->second);
-            it = volumes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    exits_.clear();
+    enters_.clear();
+    touches_.clear();
+    std::erase_if(volumes_, [&](const auto& entry) {
+        if (has(volumes, entry.first)) return false;
+        exits_.push_back(entry.second);
+        return true;
+    });
     for (auto& [key, pair] : volumes)
-        if (volumes_.count(key) == 0) enters.push_back(pair);
+        if (!has(volumes_, key)) enters_.push_back(pair);
     for (auto& [key, pair] : contacts)
-        if (contacts_.count(key) == 0) touches.push_back(pair);
-    contacts_ = std::move(contacts);
+        if (!has(contacts_, key)) touches_.push_back(pair);
+    contacts_.swap(contacts);
+    volumes.clear();
+    contacts.clear();
 
-    for (auto& pair : exits)
+    for (auto& pair : exits_)
         if (Collider* a = pair.a.Get(); a && pair.b.Get()) SendExit(*a, *pair.b.Get());
-    for (auto& pair : enters) {
+    for (auto& pair : enters_) {
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
         if (!Live(a) || !Live(b)) continue;
-        volumes_.emplace(Key{a->Id(), b->Id()}, pair);
+        InsertSorted(volumes_, Key{a->Id(), b->Id()}, pair);
         SendEnter(*a, *b);
     }
-    for (auto& pair : touches) {
+    for (auto& pair : touches_) {
         Collider* a = pair.a.Get();
         Collider* b = pair.b.Get();
         if (Live(a) && Live(b)) SendContact(*a, *b);
     }
+    // Their Refs let go now, not at the next step.
+    exits_.clear();
+    enters_.clear();
+    touches_.clear();
 }
 
 void PhysicsSystem::Forget(Collider& collider) {
     std::vector<Pair> ended;
-    for (auto it = volumes_.begin(); it != volumes_.end();) {
-        if (it->first.first == collider.Id() || it->first.second == collider.Id()) {
-            ended.push_back(it->second);
-            it = volumes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(volumes_, [&](const auto& entry) {
+        if (entry.first.first != collider.Id() && entry.first.second != collider.Id()) return false;
+        ended.push_back(entry.second);
+        return true;
+    });
     std::erase_if(contacts_, [&](const auto& entry) {
         return entry.first.first == collider.Id() || entry.first.second == collider.Id();
     });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
+#include <vector>
+
+#include "engine/physics/Bounds.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -10,6 +12,7 @@
 namespace Engine {
 
 class Collider;
+class Rigidbody;
 
 // The fixed physics step of a world: integrates the rigid bodies, then reports the volumes that
 // stopped and began overlapping and the contacts that began since the last step. Pairs are
@@ -33,8 +36,19 @@ private:
         Ref<Collider> b;
     };
     using Key = std::pair<std::uint64_t, std::uint64_t>;
-    std::map<Key, Pair> volumes_;
-    std::map<Key, Pair> contacts_;
+    // Sorted by key, and kept between steps with their buffers: a step allocates nothing once warm.
+    using PairList = std::vector<std::pair<Key, Pair>>;
+    static void InsertSorted(PairList& list, const Key& key, const Pair& pair);
+
+    PairList volumes_;
+    PairList contacts_;
+    // Scratch of one step.
+    std::vector<Ref<Rigidbody>> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Bounds> bounds_;
+    PairList stepVolumes_;
+    PairList stepContacts_;
+    std::vector<Pair> exits_, enters_, touches_;
 };
 
 }  // namespace Engine

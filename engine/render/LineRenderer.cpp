@@ -40,11 +40,12 @@ glm::vec3 LineRenderer::SortPoint() const {
 void LineRenderer::Draw(const CameraDraw& draw) {
     const int n = PositionCount();
     if (n < 2) return;
-    std::vector<glm::vec2> points;
-    points.reserve(static_cast<std::size_t>(n) + 1);
+    auto& points = points_;
+    points.clear();
     for (int i = 0; i < n; ++i) points.push_back(glm::vec2(draw.ToPixels(WorldPoint(i))));
     if (loop) points.push_back(points.front());
-    std::vector<float> along(points.size(), 0.0f);
+    auto& along = along_;
+    along.assign(points.size(), 0.0f);
     for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
     const float total = along.back() > 0.0f ? along.back() : 1.0f;
 
@@ -52,8 +53,10 @@ void LineRenderer::Draw(const CameraDraw& draw) {
     const Color tint = m ? m->GetMainColor() : Color::White();
     const Texture* texture = m ? m->MainTexture() : nullptr;
     const float ppu = draw.PixelsPerUnit();
-    std::vector<RenderVertex> vertices;
-    std::vector<int> indices;
+    auto& vertices = vertices_;
+    auto& indices = indices_;
+    vertices.clear();
+    indices.clear();
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const glm::vec2 a = points[i], b = points[i + 1];
         const glm::vec2 d = b - a;

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RendererComponent.h"
 
 namespace Engine {
@@ -40,6 +41,11 @@ private:
     glm::vec3 WorldPoint(int index) const;
 
     std::vector<glm::vec3> positions_;
+    // Kept between frames: drawing a line allocates nothing once warm.
+    std::vector<glm::vec2> points_;
+    std::vector<float> along_;
+    std::vector<RenderVertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace Engine

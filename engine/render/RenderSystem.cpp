@@ -85,23 +85,23 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<RendererComponen
     r.PushClipRect(pixels);
     if (camera.clearFlags == CameraClear::SolidColor) r.FillRect(pixels, camera.backgroundColor, BlendMode::Opaque);
 
-    struct Item {
-        RendererComponent* component;
-        int order;
-        float depth;
-    };
-    std::vector<Item> items;
+    auto& items = items_;
+    items.clear();
     const glm::mat4 view = camera.WorldToCameraMatrix();
-    for (RendererComponent* c : drawn) {
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        RendererComponent* c = drawn[i];
         const int layer = c->GetNode().layer;
         if (layer < 0 || layer > 31 || ((camera.cullingMask >> layer) & 1u) == 0) continue;
         const float depth = (view * glm::vec4(c->SortPoint(), 1.0f)).z;
         if (depth < camera.nearClipPlane || depth > camera.farClipPlane) continue;
-        items.push_back({c, c->sortingOrder, depth});
+        items.push_back({c, c->sortingOrder, depth, i});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Ties keep the order the renderers were enabled in; std::sort with that as the last key
+    // needs no scratch memory, as a stable sort would.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.index < b.index;
     });
     const CameraDraw draw{r, camera};
     for (auto& item : items) item.component->Draw(draw);
@@ -135,15 +135,21 @@ void RenderSystem::DrawFrame(World& world) {
     Screen::SetSize(size.x, size.y);
     r.BeginFrame();
 
-    std::vector<Camera*> cameras;
-    for (Camera* c : Camera::AllCameras())
-        if (c->IsActiveAndEnabled() && &c->GetWorld() == &world) cameras.push_back(c);
-    // Cameras drawing into textures go first, so the screen's cameras and the UI can show them.
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) {
+    auto& cameras = cameras_;
+    cameras.clear();
+    // Cameras drawing into textures go first, so the screen's cameras and the UI can show them;
+    // then by depth, equal ones in the order they were enabled. Few: an insertion sorts them.
+    auto drawsBefore = [](Camera* a, Camera* b) {
         const bool ta = a->targetTexture.Get() != nullptr, tb = b->targetTexture.Get() != nullptr;
         if (ta != tb) return ta;
         return a->depth < b->depth;
-    });
+    };
+    for (Camera* c : Camera::AllCameras()) {
+        if (!c->IsActiveAndEnabled() || &c->GetWorld() != &world) continue;
+        auto at = cameras.end();
+        while (at != cameras.begin() && drawsBefore(c, *(at - 1))) --at;
+        cameras.insert(at, c);
+    }
     // A screen camera that clears all of the screen makes clearing it first wasted work (a whole
     // screen of pixels in software).
     const bool covered = std::any_of(cameras.begin(), cameras.end(), [](Camera* c) {
@@ -151,11 +157,13 @@ void RenderSystem::DrawFrame(World& world) {
                c->rect.XMax() >= 1.0f && c->rect.YMax() >= 1.0f;
     });
     if (!covered) r.Clear(kEmptyScreen);
-    // One walk of the tree a frame, shared by every camera.
-    std::vector<RendererComponent*> drawn;
-    if (!cameras.empty())
-        for (RendererComponent* c : world.FindObjectsOfType<RendererComponent>())
-            if (c->IsActiveAndEnabled()) drawn.push_back(c);
+    // The world's list of enabled renderers, copied: drawing is outside code.
+    auto& drawn = drawn_;
+    drawn.clear();
+    if (!cameras.empty()) {
+        const auto& enabled = world.EnabledComponents<RendererComponent>();
+        drawn.assign(enabled.begin(), enabled.end());
+    }
     for (Camera* c : cameras) DrawCamera(*c, drawn);
     if (r.RenderTarget()) r.SetRenderTarget(nullptr);
     DrawOverlays();
@@ -199,10 +207,9 @@ bool RenderSystem::RenderCamera(Camera& camera, PixelImage* pixels) {
     drawing_ = true;
     Renderer& r = *renderer_;
     r.BeginFrame();
-    std::vector<RendererComponent*> drawn;
-    for (RendererComponent* c : world.FindObjectsOfType<RendererComponent>())
-        if (c->IsActiveAndEnabled()) drawn.push_back(c);
-    DrawCamera(camera, drawn);
+    const auto& enabled = world.EnabledComponents<RendererComponent>();
+    drawn_.assign(enabled.begin(), enabled.end());
+    DrawCamera(camera, drawn_);
     bool ok = true;
     if (pixels) ok = r.ReadPixels(*pixels);
     if (r.RenderTarget()) r.SetRenderTarget(nullptr);

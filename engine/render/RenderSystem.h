@@ -68,6 +68,12 @@ public:
 private:
     struct OverlayEntry;
     struct OverlayCore;
+    struct DrawItem {
+        RendererComponent* component = nullptr;
+        int order = 0;
+        float depth = 0.0f;
+        std::size_t index = 0;
+    };
     void DrawCamera(Camera& camera, const std::vector<RendererComponent*>& drawn);
     void DrawOverlays();
 
@@ -78,6 +84,10 @@ private:
     bool drawEveryFrame_ = true;
     std::string closingShot_;
     bool closingShotOk_ = true;
+    // Kept between frames so drawing one allocates nothing once warm.
+    std::vector<Camera*> cameras_;
+    std::vector<RendererComponent*> drawn_;
+    std::vector<DrawItem> items_;
 };
 
 }  // namespace Engine

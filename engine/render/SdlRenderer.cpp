@@ -44,9 +44,10 @@ glm::vec2 Bilinear(const std::array<glm::vec2, 4>& c, float t, float s) {
     return c[0] * ((1 - t) * (1 - s)) + c[3] * (t * (1 - s)) + c[1] * ((1 - t) * s) + c[2] * (t * s);
 }
 
-// Cut points of [a, b] (either order) at whole numbers, as parameters 0..1 along it.
-std::vector<float> Cuts(float a, float b) {
-    std::vector<float> cuts{0.0f};
+// Cut points of [a, b] (either order) at whole numbers, as parameters 0..1 along it, into a kept
+// buffer.
+void Cuts(float a, float b, std::vector<float>& cuts) {
+    cuts.assign(1, 0.0f);
     const float lo = std::min(a, b), hi = std::max(a, b);
     if (hi - lo > kEpsilon) {
         int pieces = 0;
@@ -55,7 +56,6 @@ std::vector<float> Cuts(float a, float b) {
     }
     cuts.push_back(1.0f);
     std::sort(cuts.begin(), cuts.end());
-    return cuts;
 }
 
 bool NeedsWrap(float a, float b) {
@@ -320,7 +320,10 @@ void SdlRenderer::DrawQuad(const QuadDraw& quad) {
         return;
     }
     // SDL samples with clamping, so a repeating picture is drawn as one piece per repeat.
-    const std::vector<float> ts = Cuts(u0, u1), ss = Cuts(v0, v1);
+    auto& ts = cutsU_;
+    auto& ss = cutsV_;
+    Cuts(u0, u1, ts);
+    Cuts(v0, v1, ss);
     for (std::size_t i = 0; i + 1 < ts.size(); ++i) {
         for (std::size_t j = 0; j + 1 < ss.size(); ++j) {
             const float ta = ts[i], tb = ts[i + 1], sa = ss[j], sb = ss[j + 1];
@@ -516,8 +519,8 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const RenderVe
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     }
     const float h = static_cast<float>(OutputSize().y);
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    auto& out = geometry_;
+    out.clear();
     for (auto& v : vertices)
         out.push_back({{v.position.x, h - v.position.y},
                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},

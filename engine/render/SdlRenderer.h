@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
+#include <SDL_render.h>
 
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +99,10 @@ private:
     std::unordered_map<const Texture*, Entry> textures_;
     std::vector<std::uint8_t> convertScratch_;
     std::uint64_t frame_ = 0;
+    // Kept between draws: tiled quads and triangle batches allocate nothing once warm.
+    std::vector<float> cutsU_;
+    std::vector<float> cutsV_;
+    std::vector<SDL_Vertex> geometry_;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Node.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -19,13 +20,13 @@ namespace Engine {
 namespace {
 void CollectActive(Node& node, std::vector<Node*>& out) {
     if (!node.IsActiveSelf()) return;
+    node.GetWorld().CountNodeVisit();
     out.push_back(&node);
     for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectActive(*node.GetChild(i), out);
 }
 
-void WalkNode(Node& node, Canvas::WalkState state, const std::function<bool(Node&, const Canvas::WalkState&)>& visitor) {
-    // A node on its way out catches no more touches and is not drawn.
-    if (!node.IsActiveSelf() || node.IsPendingDestroy()) return;
+// Applies a node's own canvas group and mask to the state its parent gave.
+void ApplyGroupAndMask(Node& node, Canvas::WalkState& state) {
     if (const CanvasGroup* group = node.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
         if (group->ignoreParentGroups) {
             state.alpha = group->alpha;
@@ -42,8 +43,23 @@ void WalkNode(Node& node, Canvas::WalkState state, const std::function<bool(Node
         state.clip = state.clipped ? state.clip.Intersect(clip) : clip;
         state.clipped = true;
     }
-    if (!visitor(node, state)) return;
+}
+
+// A template, not a std::function: the draw walk runs every frame and must not allocate.
+template <class Visitor>
+void WalkNode(Node& node, Canvas::WalkState state, Visitor& visitor) {
+    // A node on its way out catches no more touches and is not drawn.
+    if (!node.IsActiveSelf() || node.IsPendingDestroy()) return;
+    node.GetWorld().CountNodeVisit();
+    ApplyGroupAndMask(node, state);
+    if (!visitor(node, static_cast<const Canvas::WalkState&>(state))) return;
     for (std::size_t i = 0; i < node.ChildCount(); ++i) WalkNode(*node.GetChild(i), state, visitor);
+}
+
+// Draw order of two root canvases: sortingOrder, then the order of their nodes in the tree.
+bool DrawsBefore(const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return Node::PrecedesInHierarchy(a->GetNode(), b->GetNode());
 }
 }  // namespace
 
@@ -106,15 +122,19 @@ void Canvas::PlaceOnScreen() {
 
 void Canvas::UpdateLayout() {
     PlaceOnScreen();
-    std::vector<Node*> nodes;
+    auto& nodes = layoutNodes_;
+    auto& rects = layoutRects_;
+    auto& elements = layoutElements_;
+    auto& controllers = layoutControllers_;
+    nodes.clear();
+    rects.clear();
+    elements.clear();
+    controllers.clear();
     CollectActive(GetNode(), nodes);
-    std::vector<RectTransform*> rects;
-    std::vector<ILayoutElement*> elements;
-    std::vector<ILayoutController*> controllers;
-    rects.reserve(nodes.size());
     for (Node* node : nodes) {
         std::size_t selfAt = controllers.size();
-        for (Component* c : node->Components()) {
+        for (std::size_t i = 0; i < node->ComponentCount(); ++i) {
+            Component* c = node->GetComponentAt(i);
             if (c->IsDestroyed()) continue;
             if (auto* rt = dynamic_cast<RectTransform*>(c)) {
                 rects.push_back(rt);
@@ -142,18 +162,41 @@ void Canvas::Walk(const std::function<bool(Node&, const WalkState&)>& visitor) {
     WalkNode(GetNode(), WalkState{}, visitor);
 }
 
+Canvas::WalkState Canvas::StateAt(Node& node, const Canvas& canvas) {
+    // Outermost first, as the walk down would meet them.
+    ScratchVector<Node*> chain;
+    for (Node* n = &node; n; n = n->Parent()) {
+        chain->push_back(n);
+        if (n == &canvas.GetNode()) break;
+    }
+    WalkState state;
+    for (auto it = chain->rbegin(); it != chain->rend(); ++it) ApplyGroupAndMask(**it, state);
+    return state;
+}
+
 std::vector<Canvas*> Canvas::RootCanvases(World& world) {
     std::vector<Canvas*> out;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>())
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    RootCanvases(world, out);
     return out;
+}
+
+void Canvas::RootCanvases(World& world, std::vector<Canvas*>& out) {
+    out.clear();
+    for (Canvas* c : world.EnabledComponents<Canvas>()) {
+        if (!c->IsRootCanvas()) continue;
+        // Insertion keeps it sorted without a sort's scratch memory; there are only a few.
+        auto at = out.end();
+        while (at != out.begin() && DrawsBefore(c, *(at - 1))) --at;
+        out.insert(at, c);
+    }
 }
 
 void Canvas::ForceUpdateCanvases() {
     World* world = World::TryCurrent();
     if (!world) return;
-    for (Canvas* c : RootCanvases(*world)) c->UpdateLayout();
+    ScratchVector<Canvas*> canvases;
+    RootCanvases(*world, *canvases);
+    for (Canvas* c : *canvases) c->UpdateLayout();
 }
 
 Event<>& Canvas::WillRenderCanvases() {
@@ -163,7 +206,9 @@ Event<>& Canvas::WillRenderCanvases() {
 
 void Canvas::DrawAll(World& world, Renderer& renderer) {
     WillRenderCanvases().Raise();
-    for (Canvas* c : RootCanvases(world)) {
+    ScratchVector<Canvas*> canvases;
+    RootCanvases(world, *canvases);
+    for (Canvas* c : *canvases) {
         c->UpdateLayout();
         c->Draw(renderer);
     }
@@ -172,9 +217,10 @@ void Canvas::DrawAll(World& world, Renderer& renderer) {
 void Canvas::Draw(Renderer& renderer) {
     bool pushed = false;
     Rect current{};
-    Walk([&](Node& node, const WalkState& state) {
-        for (Graphic* g : node.GetComponents<Graphic>()) {
-            if (!g->IsActiveAndEnabled()) continue;
+    auto visit = [&](Node& node, const WalkState& state) {
+        for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+            auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
+            if (!g || g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             if (state.clipped) {
                 if (state.clip.IsEmpty()) continue;
                 if (!pushed || !(current == state.clip)) {
@@ -190,7 +236,8 @@ void Canvas::Draw(Renderer& renderer) {
             g->Draw(renderer, state);
         }
         return true;
-    });
+    };
+    WalkNode(GetNode(), WalkState{}, visit);
     if (pushed) renderer.PopClipRect();
 }
 

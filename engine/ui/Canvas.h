@@ -12,7 +12,10 @@
 namespace Engine {
 
 class Graphic;
+class ILayoutController;
+class ILayoutElement;
 class Node;
+class RectTransform;
 class Renderer;
 class World;
 
@@ -57,9 +60,14 @@ public:
     // sibling order), with the canvas groups and masks above each applied. Returning false from the
     // visitor skips the node's children.
     void Walk(const std::function<bool(Node&, const WalkState&)>& visitor);
+    // The state Walk would give this node of the canvas, found by going up from it.
+    static WalkState StateAt(Node& node, const Canvas& canvas);
 
-    // Every enabled root canvas of the world, in draw order (sortingOrder, then hierarchy order).
+    // Every enabled root canvas of the world, in draw order (sortingOrder, then hierarchy order),
+    // from the world's list of enabled canvases: no walk of the tree.
     static std::vector<Canvas*> RootCanvases(World& world);
+    // The same into the caller's buffer (cleared first).
+    static void RootCanvases(World& world, std::vector<Canvas*>& out);
     // Lays out every canvas of the current world now.
     static void ForceUpdateCanvases();
     // Lays out and draws every canvas of the world; the UI system calls this once per drawn frame,
@@ -74,6 +82,12 @@ private:
     void PlaceOnScreen();
     Routine InstallEventSystemNextFrame();
     void Draw(Renderer& renderer);
+
+    // Kept between layouts so a frame's layout allocates nothing once warm.
+    std::vector<Node*> layoutNodes_;
+    std::vector<RectTransform*> layoutRects_;
+    std::vector<ILayoutElement*> layoutElements_;
+    std::vector<ILayoutController*> layoutControllers_;
 };
 
 }  // namespace Engine

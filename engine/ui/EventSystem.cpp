@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/core/Time.h"
 #include "engine/input/GestureSystem.h"
@@ -25,14 +24,38 @@ constexpr double kMultiClickSeconds = 0.3;
 
 bool PassesFilters(Node& node, const Canvas& canvas, glm::vec2 screenPoint) {
     for (Node* n = &node; n; n = n->Parent()) {
-        for (IRaycastFilter* filter : n->GetComponents<IRaycastFilter>()) {
-            auto* c = dynamic_cast<Component*>(filter);
-            if (c && !c->IsActiveAndEnabled()) continue;
+        for (std::size_t i = 0; i < n->ComponentCount(); ++i) {
+            Component* c = n->GetComponentAt(i);
+            auto* filter = dynamic_cast<IRaycastFilter*>(c);
+            if (!filter || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
             if (!filter->IsRaycastLocationValid(screenPoint)) return false;
         }
         if (n == &canvas.GetNode()) break;
     }
     return true;
+}
+
+// The root canvas a graphic is drawn by: the outermost canvas above it, when that one is on.
+Canvas* DrawingCanvas(Node& node) {
+    Canvas* outermost = nullptr;
+    for (Node* n = &node; n; n = n->Parent())
+        if (auto* c = n->GetComponent<Canvas>()) outermost = c;
+    return outermost && outermost->IsActiveAndEnabled() ? outermost : nullptr;
+}
+
+// Whether hit a lies over hit b: a later canvas, or drawn later within the same one.
+bool Above(const RaycastResult& a, int canvasA, const RaycastResult& b, int canvasB) {
+    if (canvasA != canvasB) return canvasA > canvasB;
+    Node* na = a.node.Get();
+    Node* nb = b.node.Get();
+    if (na != nb) return Node::PrecedesInHierarchy(*nb, *na);
+    // Graphics of one node draw in component order.
+    for (std::size_t i = 0; i < na->ComponentCount(); ++i) {
+        Component* c = na->GetComponentAt(i);
+        if (c == b.graphic.Get()) return true;
+        if (c == a.graphic.Get()) return false;
+    }
+    return false;
 }
 
 Node* CommonAncestor(Node* a, Node* b) {
@@ -69,43 +92,63 @@ float EventSystem::DragThresholdPixels() const {
 
 std::vector<RaycastResult> EventSystem::RaycastUI(glm::vec2 screenPoint) const {
     std::vector<RaycastResult> out;
-    World* world = world_ ? world_ : World::TryCurrent();
-    if (!world) return out;
-    auto canvases = Canvas::RootCanvases(*world);
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Canvas* canvas = *it;
-        std::vector<RaycastResult> hits;
-        int depth = 0;
-        canvas->Walk([&](Node& node, const Canvas::WalkState& state) {
-            if (state.clipped && !state.clip.Contains(screenPoint)) return true;
-            for (Graphic* g : node.GetComponents<Graphic>()) {
-                ++depth;
-                if (!state.blocksRaycasts || !g->raycastTarget || !g->IsActiveAndEnabled()) continue;
-                if (!g->IsHitAt(screenPoint) || !PassesFilters(node, *canvas, screenPoint)) continue;
-                RaycastResult r;
-                r.node = &node;
-                r.graphic = g;
-                r.canvas = canvas;
-                r.screenPosition = screenPoint;
-                r.worldPosition = {screenPoint.x, screenPoint.y, node.GetTransform().Position().z};
-                r.sortingOrder = canvas->sortingOrder;
-                r.depth = depth;
-                hits.push_back(r);
-            }
-            return true;
-        });
-        out.insert(out.end(), hits.rbegin(), hits.rend());
-    }
+    RaycastUI(screenPoint, out);
     return out;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastWorld(glm::vec2 screenPoint) const {
-    std::vector<RaycastResult> out;
-    std::vector<Camera*> cameras;
-    for (Camera* cam : Camera::AllCameras())
-        if (cam && cam->IsActiveAndEnabled() && !cam->targetTexture) cameras.push_back(cam);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth > b->depth; });
-    for (Camera* cam : cameras) {
+void EventSystem::RaycastUI(glm::vec2 screenPoint, std::vector<RaycastResult>& out) const {
+    out.clear();
+    World* world = world_ ? world_ : World::TryCurrent();
+    if (!world) return;
+    ScratchVector<Canvas*> canvases;
+    Canvas::RootCanvases(*world, *canvases);
+    if (canvases->empty()) return;
+    // The canvas index of each hit, beside it, for the ordering.
+    ScratchVector<int> canvasOf;
+    // By index: a hit filter is outside code and may switch graphics on or off meanwhile.
+    const std::vector<Graphic*>& graphics = world->EnabledComponents<Graphic>();
+    for (std::size_t gi = 0; gi < graphics.size(); ++gi) {
+        Graphic* g = graphics[gi];
+        if (!g->raycastTarget || g->IsPendingDestroy() || !g->IsHitAt(screenPoint)) continue;
+        Node& node = g->GetNode();
+        Canvas* canvas = DrawingCanvas(node);
+        if (!canvas) continue;
+        const auto at = std::find(canvases->begin(), canvases->end(), canvas);
+        if (at == canvases->end()) continue;
+        const Canvas::WalkState state = Canvas::StateAt(node, *canvas);
+        if (!state.blocksRaycasts || (state.clipped && !state.clip.Contains(screenPoint))) continue;
+        if (!PassesFilters(node, *canvas, screenPoint)) continue;
+        RaycastResult r;
+        r.node = &node;
+        r.graphic = g;
+        r.canvas = canvas;
+        r.screenPosition = screenPoint;
+        r.worldPosition = {screenPoint.x, screenPoint.y, node.GetTransform().Position().z};
+        r.sortingOrder = canvas->sortingOrder;
+        const int index = static_cast<int>(at - canvases->begin());
+        // Topmost first; hits are few, so an insertion keeps them in order.
+        std::size_t place = out.size();
+        while (place > 0 && Above(r, index, out[place - 1], (*canvasOf)[place - 1])) --place;
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(place), std::move(r));
+        canvasOf->insert(canvasOf->begin() + static_cast<std::ptrdiff_t>(place), index);
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        std::size_t below = 0;
+        for (std::size_t j = i + 1; j < out.size() && (*canvasOf)[j] == (*canvasOf)[i]; ++j) ++below;
+        out[i].depth = static_cast<int>(below) + 1;
+    }
+}
+
+void EventSystem::RaycastWorld(glm::vec2 screenPoint, std::vector<RaycastResult>& out) const {
+    // Highest depth first; equal depths in the order they were enabled.
+    ScratchVector<Camera*> cameras;
+    for (Camera* cam : Camera::AllCameras()) {
+        if (!cam || !cam->IsActiveAndEnabled() || cam->targetTexture) continue;
+        auto at = cameras->end();
+        while (at != cameras->begin() && (*(at - 1))->depth < cam->depth) --at;
+        cameras->insert(at, cam);
+    }
+    for (Camera* cam : *cameras) {
         if (!cam->PixelRect().Contains(screenPoint)) continue;
         const Ray ray = cam->ScreenPointToRay(screenPoint);
         RaycastHit hit;
@@ -121,22 +164,27 @@ std::vector<RaycastResult> EventSystem::RaycastWorld(glm::vec2 screenPoint) cons
         r.sortingOrder = static_cast<int>(cam->depth);
         out.push_back(r);
     }
-    return out;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) const {
     auto out = RaycastUI(screenPoint);
-    auto world = RaycastWorld(screenPoint);
-    out.insert(out.end(), world.begin(), world.end());
+    RaycastWorld(screenPoint, out);
     return out;
 }
 
 RaycastResult EventSystem::RaycastFirst(glm::vec2 screenPoint) const {
-    auto ui = RaycastUI(screenPoint);
-    if (!ui.empty()) return ui.front();
+    ScratchVector<RaycastResult> hits;
+    RaycastUI(screenPoint, *hits);
+    if (!hits->empty()) return hits->front();
     if (!sendToWorldObjects) return {};
-    auto world = RaycastWorld(screenPoint);
-    return world.empty() ? RaycastResult{} : world.front();
+    RaycastWorld(screenPoint, *hits);
+    return hits->empty() ? RaycastResult{} : hits->front();
+}
+
+bool EventSystem::HitsUI(glm::vec2 screenPoint) const {
+    ScratchVector<RaycastResult> hits;
+    RaycastUI(screenPoint, *hits);
+    return !hits->empty();
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {
@@ -158,10 +206,16 @@ void EventSystem::SetSelected(Node* node) {
     if (selected_.Get() == node) return;
     Ref<Node> previous = selected_;
     selected_ = node;
-    if (Node* old = previous.Get())
-        for (IDeselectHandler* h : old->GetComponents<IDeselectHandler>()) h->OnDeselect();
-    if (node && selected_.Get() == node)
-        for (ISelectHandler* h : node->GetComponents<ISelectHandler>()) h->OnSelect();
+    if (Node* old = previous.Get()) {
+        ScratchVector<IDeselectHandler*> handlers;
+        old->GetComponents(*handlers);
+        for (IDeselectHandler* h : *handlers) h->OnDeselect();
+    }
+    if (node && selected_.Get() == node) {
+        ScratchVector<ISelectHandler*> handlers;
+        node->GetComponents(*handlers);
+        for (ISelectHandler* h : *handlers) h->OnSelect();
+    }
 }
 
 // ---------------------------------------------------------------- frame
@@ -171,25 +225,29 @@ void EventSystem::FilterGestures() {
     GestureSystem* gestures = world_ ? world_->GetSystem<GestureSystem>() : nullptr;
     if (!gestures) return;
     // A touch that lands on the UI belongs to the UI, not to the lab behind it.
-    gestures->SetTouchFilter([this](const Touch& touch) { return RaycastUI(Input::ToScreenPoint(touch.position)).empty(); });
+    gestures->SetTouchFilter([this](const Touch& touch) { return !HitsUI(Input::ToScreenPoint(touch.position)); });
     gestureFilterSet_ = true;
 }
 
 void EventSystem::BeforeFrame(World& world) {
     world_ = &world;
     FilterGestures();
-    for (Canvas* canvas : Canvas::RootCanvases(world)) canvas->UpdateLayout();
+    {
+        ScratchVector<Canvas*> canvases;
+        Canvas::RootCanvases(world, *canvases);
+        for (Canvas* canvas : *canvases) canvas->UpdateLayout();
+    }
 
-    std::set<int> seen;
+    ScratchVector<int> seen;
     const int count = Input::TouchCount();
     for (int i = 0; i < count; ++i) {
         const Touch touch = Input::GetTouch(i);
-        seen.insert(touch.fingerId);
+        seen->push_back(touch.fingerId);
         ProcessTouch(touch);
     }
     // A pointer that vanished without lifting is cancelled.
     for (auto& [id, p] : pointers_)
-        if (p.down && !seen.count(id)) CancelPointer(p);
+        if (p.down && std::find(seen->begin(), seen->end(), id) == seen->end()) CancelPointer(p);
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {
@@ -323,24 +381,25 @@ void EventSystem::Hover(Pointer& p, Node* over) {
     };
     // Leaving: every hovered node that is not an ancestor of the new one, deepest first.
     Node* common = (old && over) ? CommonAncestor(old, over) : nullptr;
-    std::vector<Ref<Node>> stay;
-    const auto hovered = p.hovered;
-    for (const auto& ref : hovered) {
+    ScratchVector<Ref<Node>> stay;
+    ScratchVector<Ref<Node>> hovered;
+    hovered->assign(p.hovered.begin(), p.hovered.end());
+    for (const auto& ref : *hovered) {
         Node* n = ref.Get();
         if (!n) continue;
         const bool keep = common && (n == common || common->IsChildOf(n));
         if (keep)
-            stay.push_back(ref);
+            stay->push_back(ref);
         else
             send(n, false);
     }
     data.pointerEnter = over;
-    std::vector<Ref<Node>> entered;
-    for (Node* n = over; n && n != common; n = n->Parent()) entered.emplace_back(n);
-    p.hovered = entered;
-    p.hovered.insert(p.hovered.end(), stay.begin(), stay.end());
+    ScratchVector<Ref<Node>> entered;
+    for (Node* n = over; n && n != common; n = n->Parent()) entered->emplace_back(n);
+    p.hovered.assign(entered->begin(), entered->end());
+    p.hovered.insert(p.hovered.end(), stay->begin(), stay->end());
     // Entering: outermost first, as the pointer crosses into them.
-    for (auto it = entered.rbegin(); it != entered.rend(); ++it)
+    for (auto it = entered->rbegin(); it != entered->rend(); ++it)
         if (Node* n = it->Get()) send(n, true);
 }
 

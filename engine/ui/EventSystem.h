@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -20,7 +21,7 @@ struct Touch;
 // Each touch is cast against the UI first (canvases from the highest sortingOrder down, within a
 // canvas the last drawn first; only graphics with raycastTarget, inside their rectangle and every
 // mask above them, not under a canvas group that lets rays through, and passing the hit filters
-// of their nodes), then against the 3D colliders through every camera (highest depth first, the
+// of their nodes; found through the world's list of enabled graphics, never a walk), then against the 3D colliders through every camera (highest depth first, the
 // closest hit). The hit node's nearest handler up the hierarchy gets the events:
 //   down on landing; enter/exit as the pointer crosses nodes; begin-drag once it has moved the
 //   drag threshold from the press (then drag each frame it moves, end-drag on release, and drop on
@@ -51,6 +52,8 @@ public:
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) const;
     // UI hits only, topmost first.
     std::vector<RaycastResult> RaycastUI(glm::vec2 screenPoint) const;
+    // The same into the caller's buffer (cleared first): no allocation once it has grown.
+    void RaycastUI(glm::vec2 screenPoint, std::vector<RaycastResult>& out) const;
     // The topmost hit (UI first, then world); invalid when nothing is there.
     RaycastResult RaycastFirst(glm::vec2 screenPoint) const;
 
@@ -67,25 +70,28 @@ public:
     template <class T>
     static Node* FindHandler(Node* start) {
         for (Node* n = start; n; n = n->Parent())
-            for (T* handler : n->GetComponents<T>())
-                if (auto* c = dynamic_cast<Component*>(handler); c && c->IsActiveAndEnabled()) return n;
+            for (std::size_t i = 0; i < n->ComponentCount(); ++i)
+                if (Component* c = n->GetComponentAt(i); c && dynamic_cast<T*>(c) && !c->IsDestroyed() && c->IsActiveAndEnabled())
+                    return n;
         return nullptr;
     }
     // Calls fn on every enabled component of the node that implements T; false when there was none.
     template <class T, class F>
     static bool Execute(Node* node, PointerEventData& data, F&& fn) {
         if (!node || node->IsDestroyed()) return false;
-        std::vector<Ref<Component>> targets;
-        for (T* handler : node->GetComponents<T>())
-            if (auto* c = dynamic_cast<Component*>(handler); c && c->IsActiveAndEnabled()) targets.emplace_back(c);
+        // Borrowed, not made: a handler may deliver another event meanwhile, which borrows its own.
+        ScratchVector<Ref<Component>> targets;
+        for (std::size_t i = 0; i < node->ComponentCount(); ++i)
+            if (Component* c = node->GetComponentAt(i); c && dynamic_cast<T*>(c) && !c->IsDestroyed() && c->IsActiveAndEnabled())
+                targets->emplace_back(c);
         data.Reset();
-        for (auto& ref : targets) {
+        for (auto& ref : *targets) {
             Component* c = ref.Get();
             if (!c || !c->IsActiveAndEnabled()) continue;
             fn(*dynamic_cast<T*>(c), data);
             if (data.IsUsed()) break;
         }
-        return !targets.empty();
+        return !targets->empty();
     }
     // Execute on the nearest handler from `start` up; the node that handled it, or null.
     template <class T, class F>
@@ -109,7 +115,9 @@ private:
     void Release(Pointer& p, bool cancelled);
     void Hover(Pointer& p, Node* over);
     void CancelPointer(Pointer& p);
-    std::vector<RaycastResult> RaycastWorld(glm::vec2 screenPoint) const;
+    // Appends the world hits to out.
+    void RaycastWorld(glm::vec2 screenPoint, std::vector<RaycastResult>& out) const;
+    bool HitsUI(glm::vec2 screenPoint) const;
     void FilterGestures();
 
     World* world_ = nullptr;

@@ -63,7 +63,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-    const auto children = RectChildren();
+    const auto& children = RectChildren();
     const int count = static_cast<int>(children.size());
     if (axis == 0) {
         // Sizes first; positions need both axes and are set in the vertical step.

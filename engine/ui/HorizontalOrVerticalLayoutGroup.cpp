@@ -26,7 +26,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0.0f;
     const bool alongOtherAxis = isVertical != (axis == 1);
-    const auto children = RectChildren();
+    const auto& children = RectChildren();
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -55,7 +55,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float alignment = AlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical != (axis == 1);
     const float combinedPadding = axis == 0 ? padding.Horizontal() : padding.Vertical();
-    const auto children = RectChildren();
+    const auto& children = RectChildren();
     if (axis == 0) Tracker().Clear();
 
     if (alongOtherAxis) {

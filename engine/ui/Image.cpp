@@ -1,7 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
@@ -194,7 +196,13 @@ void Image::DrawFilled(Renderer& renderer, const Rect& local, const Color& c) {
     static constexpr float kStartAngles[4] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};
     const float start = kStartAngles[std::clamp(fillOrigin, 0, 3)];
     const float sweep = amount * 2.0f * kPi * (fillClockwise ? -1.0f : 1.0f);
-    std::vector<float> angles{start};
+    // The start, at most the four corners a full turn passes, and the end.
+    std::array<float, 8> angleSlots{};
+    std::size_t angleCount = 0;
+    auto addAngle = [&](float a) {
+        if (angleCount < angleSlots.size()) angleSlots[angleCount++] = a;
+    };
+    addAngle(start);
     // The square's corners the sweep passes (at 45 degrees plus quarter turns) keep the fan on the
     // rectangle's edge.
     const float quarter = 0.5f * kPi;
@@ -203,16 +211,17 @@ void Image::DrawFilled(Renderer& renderer, const Rect& local, const Color& c) {
         for (float k = std::floor((start - 0.25f * kPi) / quarter) + 1.0f;; k += 1.0f) {
             const float a = 0.25f * kPi + k * quarter;
             if (a >= end - 1e-5f) break;
-            if (a > start + 1e-5f) angles.push_back(a);
+            if (a > start + 1e-5f) addAngle(a);
         }
     } else {
         for (float k = std::ceil((start - 0.25f * kPi) / quarter) - 1.0f;; k -= 1.0f) {
             const float a = 0.25f * kPi + k * quarter;
             if (a <= end + 1e-5f) break;
-            if (a < start - 1e-5f) angles.push_back(a);
+            if (a < start - 1e-5f) addAngle(a);
         }
     }
-    angles.push_back(end);
+    addAngle(end);
+    const std::span<const float> angles(angleSlots.data(), angleCount);
 
     Color tint = c;
     if (const Material* m = ActiveMaterial()) tint = Multiply(tint, m->GetMainColor());

@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -39,6 +41,9 @@ void SetTextInput(bool on) {
     else
         SDL_StopTextInput();
 }
+
+// Canvas units; thin, as a text caret is.
+constexpr float kCaretWidth = 4.0f;
 
 // Control characters and line breaks do not belong in a one-line field.
 std::string Printable(const std::string& s) {
@@ -75,10 +80,38 @@ void InputField::Set(const std::string& value, bool notify) {
     if (notify) onValueChanged.Raise(text_);
 }
 
+Graphic* InputField::Caret() const { return caret_.Get(); }
+
 void InputField::Refresh() {
     const bool caretOn = focused_ && std::fmod(caretTime_, 1.0f) < 0.5f;
-    if (Text* t = textComponent.Get()) t->text = caretOn ? text_ + "|" : text_;
+    if (Text* t = textComponent.Get()) {
+        // What the player typed is text, not markup: "<color=red>" shows as typed.
+        t->richText = false;
+        if (t->text != text_) t->text = text_;
+        ShowCaret(*t, caretOn);
+    } else if (Image* caret = caret_.Get()) {
+        caret->SetEnabled(false);
+    }
     if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty() && !focused_);
+}
+
+void InputField::ShowCaret(Text& text, bool on) {
+    Image* caret = caret_.Get();
+    if (!caret) {
+        if (!on) return;
+        Node* node = text.GetNode().AddChild("Caret");
+        caret = node->AddComponentWith<Image>([](Image& image) { image.raycastTarget = false; });
+        caret_ = caret;
+    }
+    if (on) {
+        // Placed from the text's bottom-left corner, at the end of its last line.
+        const Rect local = text.GetRectTransform().GetRect();
+        const Rect end = text.EndOfTextRect();
+        RectTransform::Of(caret->GetNode())
+            .Set({0, 0}, {0, 0}, {0.5f, 0}, {end.x - local.x, end.y - local.y}, {kCaretWidth, end.height});
+        caret->color = text.color;
+    }
+    caret->SetEnabled(on);
 }
 
 void InputField::ActivateInputField() {

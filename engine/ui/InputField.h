@@ -9,10 +9,13 @@
 namespace Engine {
 
 class Graphic;
+class Image;
 class Text;
 
 // A one-line text box: pressing it takes the keyboard (typed text, Backspace, Return to finish);
-// pressing elsewhere finishes too. Its text shows in textComponent, the placeholder while empty.
+// pressing elsewhere finishes too. Its text shows in textComponent exactly as typed (never read as
+// colour or style tags), the placeholder while empty; the blinking caret is a graphic of its own
+// at the end of the text.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     Ref<Text> textComponent;
@@ -30,6 +33,8 @@ public:
     bool IsFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
+    // The caret, made the first time the field is focused; null before.
+    Graphic* Caret() const;
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect() override;
@@ -41,9 +46,11 @@ public:
 private:
     void Set(const std::string& value, bool notify);
     void Refresh();
+    void ShowCaret(Text& text, bool on);
     std::string Limited(const std::string& value) const;
 
     std::string text_;
+    Ref<Image> caret_;
     bool focused_ = false;
     float caretTime_ = 0.0f;
 };

@@ -31,8 +31,9 @@ void LayoutGroup::RebuildImmediate(RectTransform& rect) {
     if (Canvas* canvas = rect.GetCanvas()) canvas->RootCanvas()->UpdateLayout();
 }
 
-std::vector<RectTransform*> LayoutGroup::RectChildren() const {
-    std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::RectChildren() const {
+    auto& out = rectChildren_;
+    out.clear();
     const Node& node = GetNode();
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         Node* child = node.GetChild(i);
@@ -46,8 +47,11 @@ namespace {
 template <class F>
 float LargestOf(RectTransform& rect, F&& get) {
     float best = 0.0f;
-    for (ILayoutElement* e : rect.GetNode().GetComponents<ILayoutElement>()) {
-        if (auto* c = dynamic_cast<Component*>(e); c && !c->IsActiveAndEnabled()) continue;
+    const Node& node = rect.GetNode();
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component* c = node.GetComponentAt(i);
+        auto* e = dynamic_cast<ILayoutElement*>(c);
+        if (!e || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
         best = std::max(best, get(*e));
     }
     return best;

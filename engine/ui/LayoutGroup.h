@@ -71,8 +71,9 @@ public:
 
 protected:
     RectTransform& GetRectTransform() const;
-    // The children that take part: active, with a rect transform, in sibling order.
-    std::vector<RectTransform*> RectChildren() const;
+    // The children that take part: active, with a rect transform, in sibling order. Refilled on
+    // each call into a buffer the group keeps, so a layout allocates nothing once warm.
+    const std::vector<RectTransform*>& RectChildren() const;
     DrivenProperties& Tracker() { return tracker_; }
 
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
@@ -92,6 +93,7 @@ private:
     glm::vec2 totalPreferred_{0.0f};
     glm::vec2 totalFlexible_{0.0f};
     DrivenProperties tracker_;
+    mutable std::vector<RectTransform*> rectChildren_;
 };
 
 }  // namespace Engine

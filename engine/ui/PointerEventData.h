@@ -29,7 +29,7 @@ struct RaycastResult {
     glm::vec2 screenPosition{0.0f};
     // UI: the canvas's sortingOrder; world: the camera's depth.
     int sortingOrder = 0;
-    // UI: place in the canvas's draw order (higher is on top).
+    // UI: place among the hits of its canvas in draw order (higher is on top).
     int depth = 0;
 
     bool IsValid() const { return node.Get() != nullptr; }

@@ -45,6 +45,19 @@ int Text::ResolvedFontSize() {
     return measured_.ResolvedFontSize();
 }
 
+Rect Text::EndOfTextRect() {
+    const Rect local = GetRectTransform().GetRect();
+    ending_.Set(text, SettingsAt(1.0f), local.Size());
+    const TextLayoutResult& layout = ending_.Layout();
+    float x = 0.0f;
+    float top = layout.top;
+    if (!layout.lines.empty()) {
+        x = layout.lines.back().x + layout.lines.back().width;
+        top = layout.lines.back().top;
+    }
+    return {local.x + x, local.YMax() - top - layout.lineHeight, 0.0f, layout.lineHeight};
+}
+
 void Text::Draw(Renderer& renderer, const Canvas::WalkState& state) {
     if (text.empty()) return;
     const Color c = DrawColor(state);

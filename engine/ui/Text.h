@@ -38,6 +38,9 @@ public:
     float PreferredHeight() override;
     // The size in use after best fit, in canvas units.
     int ResolvedFontSize();
+    // Where a caret after the last character stands, in the rectangle's local units: no width,
+    // one line tall.
+    Rect EndOfTextRect();
 
     void Draw(Renderer& renderer, const Canvas::WalkState& state) override;
 
@@ -48,6 +51,7 @@ private:
     // Layout in canvas units, for the preferred sizes.
     TextBlock measured_;
     TextBlock unwrapped_;
+    TextBlock ending_;
 };
 
 }  // namespace Engine

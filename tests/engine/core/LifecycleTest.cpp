@@ -403,4 +403,15 @@ TEST_F(Lifecycle, AThrowingStepIsReportedAndTheFrameGoesOn) {
     EXPECT_TRUE(reports.Has("boom", Engine::Severity::Error));
 }
 
+TEST_F(Lifecycle, AThrowingStepNamesItsNodePathAndType) {
+    Testing::ReportCapture reports;
+    Engine::Node* node = world.CreateNode("Lab")->AddChild("Bench");
+    AddProbe(node, "a", log, [](Probe& p) { p.on["frame"] = [](Probe&) { throw std::runtime_error("boom"); }; });
+    tw.Step();
+    ASSERT_EQ(reports.Count("boom", Engine::Severity::Error), 1u);
+    EXPECT_TRUE(reports.Has("OnFrame of 'Lab/Bench' (EngineTests::Probe) threw: boom", Engine::Severity::Error))
+        << reports.entries.back().text;
+    EXPECT_FALSE(reports.Has("''", Engine::Severity::Error));
+}
+
 }  // namespace
