@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "staff/character/CharacterVisual.h"
+#include "staff/character/StaffAnimation.h"
 #include "staff/character/StaffCharacterTemplate.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 #include "support/ReportCapture.h"
@@ -21,6 +22,8 @@
 namespace {
 
 using Vornel::Staff::CharacterVisual;
+using Vornel::Staff::StaffAnimation;
+using Anim = Vornel::Staff::StaffAnimationTriggerEnum;
 using Vornel::Staff::StaffCharacterTemplate;
 using Vornel::Staff::StaffMemberDataAsset;
 
@@ -28,8 +31,10 @@ Engine::Color Hex(unsigned rgb) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
 }
 
-// Five of the cast, assembled from their definitions and drawn in software on the lab's floor
-// colours, written next to the test programs for a look: staff_lineup.png.
+// Five of the cast, assembled from their definitions, each caught in one of its animations (idle,
+// at the medium station, dragged, dozing in the staff room, at the social station), drawn in
+// software on the lab's floor colours and written next to the test programs for a look:
+// staff_lineup.png.
 TEST(CharacterLineup, FiveAssembledCharactersAreDrawnToAPicture) {
     Testing::ReportCapture reports;
     Testing::TestWorld tw;
@@ -52,18 +57,26 @@ TEST(CharacterLineup, FiveAssembledCharactersAreDrawnToAPicture) {
 
     const std::vector<std::string> cast = {"STAFF_PriyaNatarajan", "STAFF_KwameAsante", "STAFF_SofiaMarchetti",
                                            "STAFF_IbrahimDiallo", "STAFF_JonahWhitfield"};
-    std::vector<CharacterVisual*> visuals;
+    const std::vector<Anim> poses = {Anim::SA_Idle, Anim::SA_Medium_Station, Anim::SA_Dragging, Anim::SA_Staff_Room,
+                                     Anim::SA_Social_Station};
+    std::vector<StaffAnimation*> animations;
     for (std::size_t i = 0; i < cast.size(); ++i) {
         auto* definition = Engine::Assets::Load<StaffMemberDataAsset>(StaffMemberDataAsset::DATA_LOCATION + cast[i]);
         ASSERT_NE(definition, nullptr) << cast[i];
         Engine::Node* node = tw.World().Instantiate(StaffCharacterTemplate::TEMPLATE_NAME);
         ASSERT_NE(node, nullptr);
         node->GetTransform().SetPosition({-4.2f + 2.1f * static_cast<float>(i), 0.0f, 0.0f});
-        auto* visual = node->GetComponent<CharacterVisual>();
-        visual->StaffMember(definition);
-        visuals.push_back(visual);
+        node->GetComponent<CharacterVisual>()->StaffMember(definition);
+        auto* animation = node->GetComponent<StaffAnimation>();
+        animation->ReBind();
+        animations.push_back(animation);
     }
-    tw.Step(3);
+    tw.Step(2);
+    for (std::size_t i = 0; i < animations.size(); ++i) {
+        animations[i]->PlayAnimation(poses[i]);
+        EXPECT_EQ(animations[i]->animationBeingPlayed, poses[i]);
+    }
+    tw.StepSeconds(0.3);
     const std::string picture = "staff_lineup.png";
     EXPECT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(picture));
     for (auto& entry : reports.entries)
