@@ -13,10 +13,13 @@ namespace Vornel::Staff::CharacterCustomization {
 ENGINE_REGISTER_ASSET(CharacterBuilder);
 
 namespace {
-BodyPartTemplate* At(const std::vector<Engine::Ref<BodyPartTemplate>>& list, int id) {
-    return list[static_cast<std::size_t>(id)].Get();
-}
 bool InRange(int id, std::size_t count) { return id >= 0 && static_cast<std::size_t>(id) < count; }
+// The template at the id, or none with the error that names the list.
+BodyPartTemplate* Pick(const std::vector<Engine::Ref<BodyPartTemplate>>& list, int id, const char* outOfRange) {
+    if (InRange(id, list.size())) return list[static_cast<std::size_t>(id)].Get();
+    Qev::ConsoleLog::PrintError(outOfRange + std::to_string(id));
+    return nullptr;
+}
 int ClampId(int id, int count) { return std::clamp(id, 0, std::max(0, count - 1)); }
 }  // namespace
 
@@ -39,9 +42,7 @@ int CharacterBuilder::RandomIndex(int count, const char* what) const {
 int CharacterBuilder::GetRandomHeadID() const { return RandomIndex(CharacterHeadCount(), "heads"); }
 
 BodyPartTemplate* CharacterBuilder::GetCharacterHead(int id) const {
-    if (InRange(id, characterHeads.size())) return At(characterHeads, id);
-    Qev::ConsoleLog::PrintError("Attempt to access out of range character head ID: " + std::to_string(id));
-    return nullptr;
+    return Pick(characterHeads, id, "Attempt to access out of range character head ID: ");
 }
 
 int CharacterBuilder::GetRandomHairID() const { return RandomIndex(CharacterHairCount(), "hair styles"); }
@@ -50,7 +51,7 @@ BodyPartTemplate* CharacterBuilder::GetCharacterHair(int hairId, int hairColorId
     // The colour is tested too: an index past the style's colours would read outside the list.
     if (InRange(hairId, characterHair.size()) &&
         InRange(hairColorId, characterHair[static_cast<std::size_t>(hairId)].hairOptions.size()))
-        return At(characterHair[static_cast<std::size_t>(hairId)].hairOptions, hairColorId);
+        return characterHair[static_cast<std::size_t>(hairId)].hairOptions[static_cast<std::size_t>(hairColorId)].Get();
     Qev::ConsoleLog::PrintError("Attempt to access out of range character hair ID. hairID: " + std::to_string(hairId) +
                                 ", hairColorID: " + std::to_string(hairColorId));
     return nullptr;
@@ -68,17 +69,13 @@ int CharacterBuilder::GetRandomHairColorID(int hairID) const {
 int CharacterBuilder::GetRandomBodyID() const { return RandomIndex(CharacterBodyCount(), "bodies"); }
 
 BodyPartTemplate* CharacterBuilder::GetCharacterBody(int id) const {
-    if (InRange(id, characterBodies.size())) return At(characterBodies, id);
-    Qev::ConsoleLog::PrintError("Attempt to access out of range character body ID: " + std::to_string(id));
-    return nullptr;
+    return Pick(characterBodies, id, "Attempt to access out of range character body ID: ");
 }
 
 int CharacterBuilder::GetRandomHeadAccessoryID() const { return RandomIndex(HeadAccessoryCount(), "head accessories"); }
 
 BodyPartTemplate* CharacterBuilder::GetHeadAccessory(int id) const {
-    if (InRange(id, headAccessories.size())) return At(headAccessories, id);
-    Qev::ConsoleLog::PrintError("Attempt to access out of range head accessory ID: " + std::to_string(id));
-    return nullptr;
+    return Pick(headAccessories, id, "Attempt to access out of range head accessory ID: ");
 }
 
 int CharacterBuilder::GetRandomSkinColorID() const { return RandomIndex(SkinColorCount(), "skin colours"); }

@@ -79,9 +79,12 @@ void CharacterVisual::RefreshVisual() {
     } else if (look.skinColorID != stored.skinColorID) {
         TintSkin(look);
     }
-    if ((look.hairID != stored.hairID || look.hairColorID != stored.hairColorID || !hairObject) && !RebuildHair(look))
+    if ((look.hairID != stored.hairID || look.hairColorID != stored.hairColorID || !hairObject) &&
+        !RebuildOnHead(hairObject, characterBuilder->GetCharacterHair(look.hairID, look.hairColorID), "HairPart"))
         return;
-    if ((look.headAccessoryID != stored.headAccessoryID || !headAccessoryObject) && !RebuildAccessory(look)) return;
+    if ((look.headAccessoryID != stored.headAccessoryID || !headAccessoryObject) &&
+        !RebuildOnHead(headAccessoryObject, characterBuilder->GetHeadAccessory(look.headAccessoryID), "HeadAccessory"))
+        return;
     storedCombination = look;
     SetRenderOrderInScene();
 }
@@ -121,21 +124,11 @@ bool CharacterVisual::RebuildHead(const CharacterCustomizationCombination& look)
     return true;
 }
 
-bool CharacterVisual::RebuildHair(const CharacterCustomizationCombination& look) {
-    BodyPartTemplate* made = characterBuilder->GetCharacterHair(look.hairID, look.hairColorID);
+bool CharacterVisual::RebuildOnHead(Engine::Ref<BodyPart>& part, BodyPartTemplate* made, const char* name) {
     if (made == nullptr) return false;
-    Discard(hairObject);
-    hairObject = made->Instantiate(GetWorld(), nullptr, "HairPart");
-    AttachBodyParts(hairObject.Get(), headObject.Get());
-    return true;
-}
-
-bool CharacterVisual::RebuildAccessory(const CharacterCustomizationCombination& look) {
-    BodyPartTemplate* made = characterBuilder->GetHeadAccessory(look.headAccessoryID);
-    if (made == nullptr) return false;
-    Discard(headAccessoryObject);
-    headAccessoryObject = made->Instantiate(GetWorld(), nullptr, "HeadAccessory");
-    AttachBodyParts(headAccessoryObject.Get(), headObject.Get());
+    Discard(part);
+    part = made->Instantiate(GetWorld(), nullptr, name);
+    AttachBodyParts(part.Get(), headObject.Get());
     return true;
 }
 

@@ -70,8 +70,8 @@ public:
 private:
     bool RebuildBody(const CharacterCustomizationCombination& look);
     bool RebuildHead(const CharacterCustomizationCombination& look);
-    bool RebuildHair(const CharacterCustomizationCombination& look);
-    bool RebuildAccessory(const CharacterCustomizationCombination& look);
+    // Hair and accessory alike: the old one goes, the new one hangs on the head.
+    bool RebuildOnHead(Engine::Ref<BodyPart>& part, CharacterCustomization::BodyPartTemplate* made, const char* name);
     void TintSkin(const CharacterCustomizationCombination& look);
     void AttachBodyParts(BodyPart* part, BodyPart* parent);
     void Discard(Engine::Ref<BodyPart>& part);

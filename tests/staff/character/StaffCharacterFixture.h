@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Console.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +12,7 @@
 #include "staff/character/CharacterVisual.h"
 #include "staff/character/StaffCharacterTemplate.h"
 #include "staff/roster/StaffMemberDataAsset.h"
+#include "support/ConsoleCapture.h"
 #include "support/TestWorld.h"
 
 namespace StaffCharacterTests {
@@ -27,13 +26,7 @@ using Look = Vornel::Staff::CharacterCustomization::CharacterCustomizationCombin
 // The game's own part catalogue and character template, with the console captured.
 class StaffCharacterFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Console::SetSink([this](Engine::ConsoleEntry kind, const std::string& text) {
-            console.emplace_back(kind, Engine::Console::StripTags(text));
-        });
-    }
     void TearDown() override {
-        Engine::Console::SetSink({});
         Engine::Sprite::UnloadAll();
         Engine::Texture::UnloadAll();
     }
@@ -61,20 +54,12 @@ protected:
     }
 
     std::size_t Logged(const std::string& text, Engine::ConsoleEntry kind = Engine::ConsoleEntry::Log) const {
-        std::size_t n = 0;
-        for (auto& [k, line] : console)
-            if (k == kind && line.find(text) != std::string::npos) ++n;
-        return n;
+        return console.Count(text, kind);
     }
-    std::size_t Problems() const {
-        std::size_t n = 0;
-        for (auto& [k, line] : console)
-            if (k != Engine::ConsoleEntry::Log) ++n;
-        return n;
-    }
+    std::size_t Problems() const { return console.Problems(); }
 
     Testing::TestWorld tw;
-    std::vector<std::pair<Engine::ConsoleEntry, std::string>> console;
+    Testing::ConsoleCapture console;
 };
 
 }  // namespace StaffCharacterTests

@@ -33,7 +33,7 @@ protected:
         Engine::Texture::UnloadAll();
         for (const auto& entry : reports.entries)
             if (entry.severity >= Engine::Severity::Warning) ADD_FAILURE() << "engine report: " << entry.text;
-        for (const auto& [kind, line] : console)
+        for (const auto& [kind, line] : console.lines)
             if (kind != Engine::ConsoleEntry::Log) ADD_FAILURE() << "logged: " << line;
         StaffRosterFixture::TearDown();
     }

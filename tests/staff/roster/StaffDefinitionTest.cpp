@@ -63,7 +63,7 @@ TEST_F(StaffLookClamping, ALookBeyondThePartCatalogueIsClampedWhenTheDefinitionL
               1u);
 
     // A look within the catalogue is read as it is, without a word.
-    console.clear();
+    console.Clear();
     Engine::Fields::Overwrite(*definition, R"({"characterCustomizationCombination": {"headID": 1, "hairColorID": 0}})");
     EXPECT_EQ(definition->characterCustomizationCombination.headID, 1);
     EXPECT_EQ(Problems(), 0u);

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Console.h"
 #include "engine/data/Assets.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "staff/roster/StaffMemberDataAsset.h"
+#include "support/ConsoleCapture.h"
 #include "support/TestWorld.h"
 
 namespace StaffRosterTests {
@@ -21,13 +20,6 @@ using Look = Vornel::Staff::CharacterCustomization::CharacterCustomizationCombin
 // The game's data and save manager in a temporary data folder, with the console captured.
 class StaffRosterFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Console::SetSink([this](Engine::ConsoleEntry kind, const std::string& text) {
-            console.emplace_back(kind, Engine::Console::StripTags(text));
-        });
-    }
-    void TearDown() override { Engine::Console::SetSink({}); }
-
     // As the menu does before a slot is played.
     Qev::SaveLoad::SaveLoadManager* StartSaveManager(int slot) {
         auto* manager = Engine::Assets::Load<Qev::SaveLoad::SaveLoadManager>(Qev::SaveLoad::SaveableDataAsset::saveManagerPath);
@@ -41,20 +33,12 @@ protected:
     }
 
     std::size_t Logged(const std::string& text, Engine::ConsoleEntry kind = Engine::ConsoleEntry::Log) const {
-        std::size_t n = 0;
-        for (auto& [k, line] : console)
-            if (k == kind && line.find(text) != std::string::npos) ++n;
-        return n;
+        return console.Count(text, kind);
     }
-    std::size_t Problems() const {
-        std::size_t n = 0;
-        for (auto& [k, line] : console)
-            if (k != Engine::ConsoleEntry::Log) ++n;
-        return n;
-    }
+    std::size_t Problems() const { return console.Problems(); }
 
     Testing::TestWorld tw;
-    std::vector<std::pair<Engine::ConsoleEntry, std::string>> console;
+    Testing::ConsoleCapture console;
 };
 
 }  // namespace StaffRosterTests
