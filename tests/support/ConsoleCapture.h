@@ -29,6 +29,13 @@ public:
             if (kind >= atLeast && line.find(part) != std::string::npos) ++n;
         return n;
     }
+    // Lines of exactly that kind holding the text.
+    std::size_t CountOf(std::string_view part, Engine::ConsoleEntry kind) const {
+        std::size_t n = 0;
+        for (const auto& [k, line] : lines)
+            if (k == kind && line.find(part) != std::string::npos) ++n;
+        return n;
+    }
     bool Has(std::string_view part, Engine::ConsoleEntry atLeast = Engine::ConsoleEntry::Warning) const {
         return Count(part, atLeast) > 0;
     }
