@@ -14,6 +14,7 @@
 #include "lab/actions/GeneratedActionManager.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
+#include "presentation/gameui/GameUiTemplates.h"
 #include "shell/audio/BackingTrackManager.h"
 #include "shell/audio/VornelAudioManager.h"
 #include "shell/debug/DebugSettings.h"
@@ -125,6 +126,10 @@ void AddMusic(Engine::World& world) {
     });
 }
 
+// The grey fade, the popup manager and the game's popups, for every screen of the lab to call.
+// Nothing of it shows until something asks.
+void AddGameUi(Engine::World& world) { world.Instantiate(Vornel::UI::GameUiTemplates::kGameUiCanvas); }
+
 void BuildLab(Engine::World& world) {
     SaveLoadManager* saveManager = StartSaveManager();
     AddDebugTools(world);
@@ -133,6 +138,7 @@ void BuildLab(Engine::World& world) {
     AddGeneratedActions(world);
     AddAudio(world);
     AddMusic(world);
+    AddGameUi(world);
 }
 
 const Engine::SceneRegistrar registerLab(Vornel::SceneNames::kLab, BuildLab);
