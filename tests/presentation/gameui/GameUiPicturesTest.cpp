@@ -1,6 +1,6 @@
 // Frames of the game's popups over a lab backdrop, drawn in software at the reference size and
 // written as PNGs for a person to look at (into VORNEL_PICTURE_DIR, else ui-pictures/ beside the
-// tests). The checks only make sure each frame shows what it must.
+// test program, in the build folder). The checks only make sure each frame shows what it must.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +29,11 @@ using Kit = GameUiKit;
 
 std::string PictureDir() {
     const char* set = std::getenv("VORNEL_PICTURE_DIR");
-    const std::filesystem::path dir = set && *set ? std::filesystem::path(set) : std::filesystem::current_path() / "ui-pictures";
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
+    const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
+                                      : ec          ? std::filesystem::current_path() / "ui-pictures"
+                                                    : program.parent_path() / "ui-pictures";
     std::filesystem::create_directories(dir);
     return dir.string();
 }
@@ -154,6 +158,49 @@ TEST_F(GameUiPictures, ScorePopups) {
     VornelPopupManager::instance->ShowScorePopup(false, "Two dishes ran out of medium. Try again!");
     tw.StepSeconds(1.0);
     Save("4b_score_fail.png");
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+// The kit on one sheet: a menu panel with its title bar and close button, the three buttons
+// normal and pressed, and the resource icons.
+TEST_F(GameUiPictures, TheKit) {
+    Testing::ReportCapture reports;
+    Node* root = tw.World().CreateNode("Sheet");
+    Engine::RectTransform::Of(*root);
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->referenceResolution = Theme::kReferenceResolution;
+    canvas->sortingOrder = 20;
+    Kit::Scrim(*root, "Scrim", Theme::kScrim, true);
+    Kit::Panel panel = Kit::MakePanel(*root, "Menu", {984, 1500}, {0, -60});
+    Node& body = panel.body->GetNode();
+    Kit::TitleBar bar = Kit::MakeTitleBar(body, "Lab equipment", true);
+    ASSERT_NE(bar.close, nullptr);
+    const ButtonStyle styles[] = {ButtonStyle::Primary, ButtonStyle::Secondary, ButtonStyle::Danger};
+    const char* captions[] = {"BUY", "CANCEL", "DISMISS"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 420.0f - 180.0f * static_cast<float>(i);
+        Kit::MakeButton(body, "Normal", captions[i], styles[i], {400, Theme::kButtonHeight}, {-220, y});
+        auto* pressed = Kit::MakeButton(body, "Pressed", captions[i], styles[i], {400, Theme::kButtonHeight}, {220, y});
+        // Held in its pressed look.
+        pressed->colors.normalColor = pressed->colors.pressedColor;
+    }
+    const struct {
+        IconKind kind;
+        const char* name;
+    } icons[] = {{IconKind::Grant, "Grant"}, {IconKind::Reputation, "Reputation"}, {IconKind::Feed, "Medium"}, {IconKind::Cells, "Cells"}};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -330.0f + 220.0f * static_cast<float>(i);
+        Kit::Icon(body, icons[i].kind, {x, -200}, Theme::kIconSize);
+        Kit::Label(body, "Name", icons[i].name, TextStyle::Caption, Theme::kMutedText)
+            ->GetRectTransform()
+            .Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -290}, {210, 44});
+    }
+    Engine::Text* body1 = Kit::Label(body, "Body", "Body text sits in ink; notes and captions in the muted grey.",
+                                     TextStyle::Body, Theme::kInk);
+    body1->GetRectTransform().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -470}, {860, 140});
+    Kit::Badge(body, "Badge", Theme::Art::kIconFlask, Theme::kPrimary, {0, -640}, 160);
+    tw.StepSeconds(0.5);
+    Save("5_kit.png");
     EXPECT_EQ(reports.Problems(), 0u);
 }
 
