@@ -127,8 +127,7 @@ void TextBlock::FindGlyphs() {
             const float runLeft = line.x - pictureOrigin_.x + run.x;
             float left = 0.0f;
             for (std::size_t i = 0; i < run.text.size();) {
-                std::size_t next = i + 1;
-                while (next < run.text.size() && (static_cast<unsigned char>(run.text[next]) & 0xC0) == 0x80) ++next;
+                const std::size_t next = i + TextLayout::CharacterBytes(run.text, i);
                 prefix.assign(run.text, 0, next);
                 int w = 0, h = 0;
                 TTF_SizeUTF8(font, prefix.c_str(), &w, &h);

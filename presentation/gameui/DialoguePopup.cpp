@@ -3,26 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/TextLayout.h"
 #include "foundation/log/ConsoleLog.h"
 #include "presentation/gameui/PressInput.h"
 
 namespace Vornel::UI {
 
 namespace {
-std::size_t CodePoints(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Byte length of the character starting at `at`.
-std::size_t CharBytes(const std::string& s, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
-    return end - at;
-}
-
 bool SameSpeaker(const DialoguePopup::DialogueEvent& a, const DialoguePopup::DialogueEvent& b) {
     return a.staffMember.Get() == b.staffMember.Get();
 }
@@ -86,7 +73,7 @@ void DialoguePopup::ShowSpeaker(const DialogueObjects& side, const DialogueEvent
 
 Engine::Routine DialoguePopup::DisplayDialogues(std::vector<DialogueEvent> dialogueEvents) {
     for (const DialogueEvent& event : dialogueEvents) {
-        if (static_cast<float>(CodePoints(event.dialogue)) > maxCharCount) Qev::ConsoleLog::PrintWarning(kTooLongWarning);
+        if (static_cast<float>(Engine::TextLayout::CharacterCount(event.dialogue)) > maxCharCount) Qev::ConsoleLog::PrintWarning(kTooLongWarning);
         DialogueObjects side = event.allignment ? rightDialogue : leftDialogue;
         if (previousEvent && previousDialogueObjects && previousDialogueObjects->image) {
             if (SameSpeaker(event, *previousEvent))
@@ -122,7 +109,7 @@ Engine::Routine DialoguePopup::DisplayDialogue(DialogueEvent dialogueEvent, Dial
     while (at < text.size()) {
         timer += Engine::Time::DeltaTime() * (PressInput::PressHeld() ? pressMultiplier : 1.0f);
         if (timer >= timePerCharacter) {
-            const std::size_t bytes = CharBytes(text, at);
+            const std::size_t bytes = Engine::TextLayout::CharacterBytes(text, at);
             shown.append(text, at, bytes);
             at += bytes;
             if (Engine::Text* label = dialogueObjects.dialogueText.Get()) label->text = shown;

@@ -38,10 +38,9 @@ public:
     struct DialogueEvent {
         DialogueEvent() = default;
         DialogueEvent(const Staff::StaffMemberDataAsset* staffMember, std::string dialogue, bool allignment)
-            : staffMember(const_cast<Staff::StaffMemberDataAsset*>(staffMember)), dialogue(std::move(dialogue)),
-              allignment(allignment) {}
+            : staffMember(staffMember), dialogue(std::move(dialogue)), allignment(allignment) {}
 
-        Engine::Ref<Staff::StaffMemberDataAsset> staffMember{};
+        Engine::Ref<const Staff::StaffMemberDataAsset> staffMember{};
         std::string dialogue{};
         // True: the right side.
         bool allignment = false;

@@ -37,6 +37,16 @@ Engine::Image* SlicedImage(Node& node, const char* art, Color color) {
 }
 }  // namespace
 
+void GameUiKit::Tint(Engine::Selectable& selectable, Color face, Color pressed) {
+    auto& colors = selectable.colors;
+    colors.normalColor = face;
+    colors.highlightedColor = face;
+    colors.selectedColor = face;
+    colors.pressedColor = pressed;
+    colors.disabledColor = Theme::WithAlpha(face, 0.5f);
+    colors.fadeDuration = 0.06f;
+}
+
 Engine::Sprite* GameUiKit::Art(const std::string& path) {
     if (!Engine::Assets::FindFile(path, {".json"}).empty()) return Engine::Assets::Load<Engine::Sprite>(path);
     return Engine::Sprite::Load(path);
@@ -130,12 +140,7 @@ Qev::UI::GraphicalButton* GameUiKit::MakeButton(Node& parent, const std::string&
     auto* button = node.AddComponent<Qev::UI::GraphicalButton>();
     button->targetGraphic = face;
     button->imageComponent = face;
-    button->colors.normalColor = colours.face;
-    button->colors.highlightedColor = colours.face;
-    button->colors.selectedColor = colours.face;
-    button->colors.pressedColor = colours.pressed;
-    button->colors.disabledColor = Theme::WithAlpha(colours.face, 0.5f);
-    button->colors.fadeDuration = 0.06f;
+    Tint(*button, colours.face, colours.pressed);
     Engine::Text* label =
         FillLabel(node, "Caption", caption, TextStyle::Body, colours.text, Engine::TextAlignment::MiddleCenter, Theme::kGap, 0.0f,
                   Theme::kGap, 0.0f);
@@ -169,11 +174,7 @@ GameUiKit::TitleBar GameUiKit::MakeTitleBar(Node& body, const std::string& title
     disc->preserveAspect = true;
     auto* button = close.GetNode().AddComponent<Engine::Button>();
     button->targetGraphic = disc;
-    button->colors.normalColor = Theme::kPanelAlt;
-    button->colors.highlightedColor = Theme::kPanelAlt;
-    button->colors.selectedColor = Theme::kPanelAlt;
-    button->colors.pressedColor = Theme::kBorder;
-    button->colors.fadeDuration = 0.06f;
+    Tint(*button, Theme::kPanelAlt, Theme::kBorder);
     Icon(close.GetNode(), "Cross", Theme::Art::kIconClose, {0.0f, 0.0f}, 72.0f)->color = Theme::kInk;
     bar.close = button;
     return bar;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "presentation/widgets/GraphicalButton.h"
 
@@ -85,6 +86,9 @@ public:
     // name plate over its top corner and its tail at the bottom.
     static SpeechBubble MakeSpeechBubble(Engine::Node& parent, const std::string& name, BubbleSide side, glm::vec2 size,
                                          float bottomMargin);
+
+    // A selectable's face colour in every state but pressed (and disabled), and its pressed shade.
+    static void Tint(Engine::Selectable& selectable, Engine::Color face, Engine::Color pressed);
 
     static int SizeOf(TextStyle style);
     static bool IsBold(TextStyle style);

@@ -54,8 +54,9 @@ Node& ButtonRow(Node& body) {
 }
 
 // Popup buttons stay in their colours while locked: they lock only for the popup's exit.
-Engine::Button* PopupButton(Node& row, const std::string& name, const std::string& caption, ButtonStyle style, float width) {
-    Engine::Button* button = Kit::MakeButton(row, name, caption, style, {width, Theme::kButtonHeight});
+Qev::UI::GraphicalButton* PopupButton(Node& row, const std::string& name, const std::string& caption, ButtonStyle style,
+                                      float width) {
+    Qev::UI::GraphicalButton* button = Kit::MakeButton(row, name, caption, style, {width, Theme::kButtonHeight});
     button->colors.disabledColor = button->colors.normalColor;
     return button;
 }
@@ -86,11 +87,11 @@ void GameUiTemplates::BuildPopupText(Node& root) {
     message->minSize = Theme::kLabelSize;
     message->maxSize = Theme::kHeadingSize;
     Node& row = ButtonRow(body);
-    Engine::Button* cancel = PopupButton(row, "Cancel", "OK", ButtonStyle::Secondary, 360.0f);
-    Engine::Button* confirm = PopupButton(row, "Confirm", "OK", ButtonStyle::Primary, 360.0f);
+    Qev::UI::GraphicalButton* cancel = PopupButton(row, "Cancel", "OK", ButtonStyle::Secondary, 360.0f);
+    Qev::UI::GraphicalButton* confirm = PopupButton(row, "Confirm", "OK", ButtonStyle::Primary, 360.0f);
     popup->messageBox = message;
-    popup->cancelButtonText = cancel->GetNode().FindChild("Caption")->GetComponent<Engine::Text>();
-    popup->confirmButtonText = confirm->GetNode().FindChild("Caption")->GetComponent<Engine::Text>();
+    popup->cancelButtonText = cancel->textComponent;
+    popup->confirmButtonText = confirm->textComponent;
     popup->confirmationButton = &confirm->GetNode();
     popup->Keep(cancel->onClick.Add([popup] { popup->ClosePopup(); }));
     popup->Keep(confirm->onClick.Add([popup] { popup->ConfirmPopup(); }));
@@ -105,11 +106,7 @@ void GameUiTemplates::BuildPopupOptionButton(Node& root) {
     face->type = Engine::Image::Type::Sliced;
     auto* button = root.AddComponent<Qev::UI::GraphicalButton>();
     button->targetGraphic = face;
-    button->colors.normalColor = Theme::kPanelAlt;
-    button->colors.highlightedColor = Theme::kPanelAlt;
-    button->colors.selectedColor = Theme::kPanelAlt;
-    button->colors.pressedColor = Theme::kBorder;
-    button->colors.fadeDuration = 0.06f;
+    Kit::Tint(*button, Theme::kPanelAlt, Theme::kBorder);
     Engine::Image* picture = Kit::Icon(root, "Picture", Theme::Art::kIconCells, {0.0f, 0.0f}, Theme::kIconSize);
     picture->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {Theme::kPadding + 48.0f, 0.0f},
                                     {Theme::kIconSize, Theme::kIconSize});

@@ -14,9 +14,9 @@ using Qev::EasingLerps;
 
 Engine::RectTransform* LerpInTransition::CanvasRect() const {
     if (Engine::RectTransform* set = canvasRectTransform.Get()) return set;
-    const Engine::Canvas* canvas = GetNode().GetComponentInParent<Engine::Canvas>();
+    Engine::Canvas* canvas = GetNode().GetComponentInParent<Engine::Canvas>();
     if (!canvas) return nullptr;
-    return &Engine::RectTransform::Of(const_cast<Engine::Canvas*>(canvas)->RootCanvas()->GetNode());
+    return &Engine::RectTransform::Of(canvas->RootCanvas()->GetNode());
 }
 
 glm::vec3 LerpInTransition::CanvasPosition() const {
