@@ -59,6 +59,7 @@ Texture* TextBlock::Picture(const Color& color) {
 
 void TextBlock::Render(const Color& color) {
     pictureDirty_ = false;
+    glyphsDirty_ = true;
     pictureColor_ = color;
     const TextLayoutResult& layout = layout_;
     float minX = 0.0f, maxX = 0.0f;
@@ -102,6 +103,49 @@ void TextBlock::Render(const Color& color) {
     SDL_FreeSurface(canvas);
     if (!picture_) picture_ = std::make_unique<Texture>(PixelImage(), "Text");
     picture_->SetPixels(std::move(pixels));
+}
+
+const std::vector<TextGlyph>& TextBlock::Glyphs(const Color& color) {
+    if (Picture(color) && glyphsDirty_) FindGlyphs();
+    if (!picture_ || picture_->Width() <= 0) glyphs_.clear();
+    return glyphs_;
+}
+
+void TextBlock::FindGlyphs() {
+    glyphsDirty_ = false;
+    glyphs_.clear();
+    TTF_Font* font = TextFonts::Get(settings_.font, settings_.style, layout_.fontSize);
+    if (!font || !picture_) return;
+    const float pw = static_cast<float>(picture_->Width()), ph = static_cast<float>(picture_->Height());
+    const float glyphHeight = static_cast<float>(TTF_FontHeight(font));
+    std::string prefix;
+    for (const auto& line : layout_.lines) {
+        const float top = line.top - layout_.top;
+        for (const auto& run : line.runs) {
+            // Each character spans from the width of the run before it to the width with it, so
+            // kerning lands where the blit put it.
+            const float runLeft = line.x - pictureOrigin_.x + run.x;
+            float left = 0.0f;
+            for (std::size_t i = 0; i < run.text.size();) {
+                const std::size_t next = i + TextLayout::CharacterBytes(run.text, i);
+                prefix.assign(run.text, 0, next);
+                int w = 0, h = 0;
+                TTF_SizeUTF8(font, prefix.c_str(), &w, &h);
+                const float right = static_cast<float>(w);
+                const char c = run.text[i];
+                if (c != ' ' && c != '\t' && right > left) {
+                    const float x0 = std::clamp(runLeft + left, 0.0f, pw), x1 = std::clamp(runLeft + right, 0.0f, pw);
+                    const float y0 = std::clamp(top, 0.0f, ph), y1 = std::clamp(top + glyphHeight, 0.0f, ph);
+                    TextGlyph g;
+                    g.box = {pictureOrigin_.x + x0, pictureOrigin_.y + y0, x1 - x0, y1 - y0};
+                    g.uv = Rect::MinMax({x0 / pw, 1.0f - y1 / ph}, {x1 / pw, 1.0f - y0 / ph});
+                    glyphs_.push_back(g);
+                }
+                left = right;
+                i = next;
+            }
+        }
+    }
 }
 
 void TextBlock::Draw(Renderer& renderer, const Rect& box, const Color& color) {

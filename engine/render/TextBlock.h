@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -15,6 +16,14 @@
 namespace Engine {
 
 class Renderer;
+
+// One visible character of a laid-out text, for labels that place their characters one by one.
+struct TextGlyph {
+    // Where it sits in the box: pixels right of the box's left and down from its top.
+    Rect box{};
+    // The part of the block's picture that shows it, normalised, (0, 0) at the bottom-left.
+    Rect uv{};
+};
 
 // One on-screen text with its layout and picture cached: a UI label keeps one and sets it every
 // frame; the layout is redone only when the text, its settings or its box size change, the picture
@@ -46,11 +55,15 @@ public:
 
     // The rendered lines (null for an empty text or when no font exists).
     Texture* Picture(const Color& color);
+    // The visible characters of Picture(color), in text order; spaces have none. Worked out once
+    // per picture.
+    const std::vector<TextGlyph>& Glyphs(const Color& color);
     // How many times this block laid its text out (cache tests).
     std::uint64_t LayoutsDone() const { return layoutsDone_; }
 
 private:
     void Render(const Color& color);
+    void FindGlyphs();
 
     std::string text_;
     TextSettings settings_{};
@@ -64,6 +77,8 @@ private:
     // Where the picture's top-left sits in the box: pixels right of its left, down from its top.
     glm::vec2 pictureOrigin_{0.0f};
     Color pictureColor_{};
+    std::vector<TextGlyph> glyphs_;
+    bool glyphsDirty_ = true;
     std::uint64_t layoutsDone_ = 0;
 };
 

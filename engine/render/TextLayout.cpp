@@ -132,13 +132,6 @@ int SdlStyle(FontStyle style) {
     }
 }
 
-std::size_t Utf8Length(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 // Bytes taken by the first `chars` characters.
 std::size_t Utf8Bytes(const std::string& s, std::size_t chars) {
     std::size_t i = 0;
@@ -245,7 +238,7 @@ public:
     Measurer(TTF_Font* font, int size) : font_(font), size_(size) {}
     float Width(const std::string& s) const {
         if (s.empty()) return 0.0f;
-        if (!font_) return 0.55f * static_cast<float>(size_) * static_cast<float>(Utf8Length(s));
+        if (!font_) return 0.55f * static_cast<float>(size_) * static_cast<float>(TextLayout::CharacterCount(s));
         int w = 0, h = 0;
         TTF_SizeUTF8(font_, s.c_str(), &w, &h);
         return static_cast<float>(w);
@@ -461,6 +454,20 @@ glm::vec2 TextLayout::PreferredSize(const std::string& text, const TextSettings&
     s.wrap = settings.wrap && wrapWidth > 0.0f;
     s.alignment = TextAlignment::UpperLeft;
     return Layout(text, s, {s.wrap ? wrapWidth : kUnbounded, kUnbounded}).contentSize;
+}
+
+std::size_t TextLayout::CharacterCount(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::size_t TextLayout::CharacterBytes(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    std::size_t end = at + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    return end - at;
 }
 
 std::string TextLayout::PlainText(const std::string& text, bool richText) {

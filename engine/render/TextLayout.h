@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -86,6 +87,9 @@ public:
     static glm::vec2 PreferredSize(const std::string& text, const TextSettings& settings, float wrapWidth = 0.0f);
     // The text without its tags.
     static std::string PlainText(const std::string& text, bool richText = true);
+    // UTF-8: how many characters a text holds, and how many bytes the one starting at `at` takes.
+    static std::size_t CharacterCount(std::string_view text);
+    static std::size_t CharacterBytes(std::string_view text, std::size_t at);
 
     // How many layouts have been made (cache tests).
     static std::uint64_t LayoutCount();

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Camera;
 class Graphic;
 class ILayoutController;
 class ILayoutElement;
@@ -32,6 +33,9 @@ public:
     int sortingOrder = 0;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
+    // The camera that helpers placing world objects along the canvas's edges project through; the
+    // canvas itself draws as an overlay without it.
+    Ref<Camera> worldCamera;
 
     // True when no canvas is above this one; a canvas inside another is part of it.
     bool IsRootCanvas() const;

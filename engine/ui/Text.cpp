@@ -68,6 +68,10 @@ void Text::Draw(Renderer& renderer, const Canvas::WalkState& state) {
     const glm::vec2 pixelScale = PixelScale();
     const glm::vec2 boxPixels = local.Size() * pixelScale;
     drawn_.Set(text, SettingsAt(pixelScale.y), boxPixels);
+    if (DrawsGlyphs()) {
+        DrawGlyphs(renderer, local, pixelScale, c);
+        return;
+    }
 
     const auto world = rt.GetWorldCorners();
     const std::array<glm::vec2, 4> corners{glm::vec2(world[0]), glm::vec2(world[1]), glm::vec2(world[2]), glm::vec2(world[3])};
@@ -77,6 +81,39 @@ void Text::Draw(Renderer& renderer, const Canvas::WalkState& state) {
         drawn_.Draw(renderer, Rect::MinMax(corners[0], corners[2]), c);
     else
         drawn_.Draw(renderer, corners, c);
+}
+
+void Text::DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScale, const Color& c) {
+    Texture* picture = drawn_.Picture(c);
+    const std::vector<TextGlyph>& glyphs = drawn_.Glyphs(c);
+    if (!picture || glyphs.empty() || pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
+    const Color tint = drawn_.Layout().hasColorTags ? Color{1.0f, 1.0f, 1.0f, c.a} : c;
+    glyphVertices_.resize(glyphs.size() * 4);
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const TextGlyph& g = glyphs[i];
+        const float x0 = local.x + g.box.x / pixelScale.x, x1 = local.x + g.box.XMax() / pixelScale.x;
+        const float y1 = local.YMax() - g.box.y / pixelScale.y, y0 = local.YMax() - g.box.YMax() / pixelScale.y;
+        RenderVertex* v = &glyphVertices_[i * 4];
+        v[0] = {{x0, y0}, tint, {g.uv.XMin(), g.uv.YMin()}};
+        v[1] = {{x0, y1}, tint, {g.uv.XMin(), g.uv.YMax()}};
+        v[2] = {{x1, y1}, tint, {g.uv.XMax(), g.uv.YMax()}};
+        v[3] = {{x1, y0}, tint, {g.uv.XMax(), g.uv.YMin()}};
+    }
+    ModifyGlyphVertices(glyphVertices_);
+    const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
+    for (RenderVertex& v : glyphVertices_) {
+        const glm::vec4 p = toWorld * glm::vec4(v.position, 0.0f, 1.0f);
+        v.position = {p.x, p.y};
+    }
+    if (glyphIndices_.size() != glyphs.size() * 6) {
+        glyphIndices_.resize(glyphs.size() * 6);
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const int b = static_cast<int>(i * 4);
+            const int quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::copy(quad, quad + 6, glyphIndices_.begin() + static_cast<std::ptrdiff_t>(i * 6));
+        }
+    }
+    renderer.DrawTriangles(picture, glyphVertices_, glyphIndices_);
 }
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/render/Renderer.h"
 #include "engine/render/TextBlock.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -44,7 +47,17 @@ public:
 
     void Draw(Renderer& renderer, const Canvas::WalkState& state) override;
 
+protected:
+    // A label that moves its characters (bent or warped text) answers true: it is then drawn as one
+    // quad per visible character, whose vertices ModifyGlyphVertices may move first.
+    virtual bool DrawsGlyphs() const { return false; }
+    // Four vertices per character (bottom-left, top-left, top-right, bottom-right), in the label's
+    // local units with the pivot at the origin, y up.
+    virtual void ModifyGlyphVertices(std::span<RenderVertex> vertices) { (void)vertices; }
+
 private:
+    void DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScale, const Color& c);
+
     TextSettings SettingsAt(float unitsToPixels) const;
 
     TextBlock drawn_;
@@ -52,6 +65,8 @@ private:
     TextBlock measured_;
     TextBlock unwrapped_;
     TextBlock ending_;
+    std::vector<RenderVertex> glyphVertices_;
+    std::vector<int> glyphIndices_;
 };
 
 }  // namespace Engine

@@ -1,0 +1,207 @@
+// Frames of the game's popups over a lab backdrop, drawn in software at the reference size and
+// written as PNGs for a person to look at (into VORNEL_PICTURE_DIR, else ui-pictures/ beside the
+// test program, in the build folder). The checks only make sure each frame shows what it must.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Console.h"
+#include "engine/data/Assets.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "presentation/gameui/BGFadeMangager.h"
+#include "presentation/gameui/GameUiKit.h"
+#include "presentation/gameui/GameUiTemplates.h"
+#include "presentation/gameui/Theme.h"
+#include "presentation/gameui/VornelPopupManager.h"
+#include "staff/roster/StaffMemberDataAsset.h"
+#include "support/ReportCapture.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Vornel::UI;
+using Engine::Node;
+using Kit = GameUiKit;
+
+std::string PictureDir() {
+    const char* set = std::getenv("VORNEL_PICTURE_DIR");
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
+    const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
+                                      : ec          ? std::filesystem::current_path() / "ui-pictures"
+                                                    : program.parent_path() / "ui-pictures";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+class GameUiPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
+        if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
+        // Only the pictures are drawn.
+        Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
+        BuildBackdrop();
+        ui = tw.World().Instantiate(GameUiTemplates::kGameUiCanvas);
+        tw.Step(2);
+        ASSERT_TRUE(VornelPopupManager::Exist());
+        ASSERT_TRUE(BGFadeMangager::Exist());
+    }
+    void TearDown() override { Engine::Console::SetSink({}); }
+
+    // A stand-in for the lab behind the popups: wall and floor, benches, and the HUD's counters.
+    void BuildBackdrop() {
+        Node* root = tw.World().CreateNode("Backdrop");
+        Engine::RectTransform::Of(*root);
+        root->AddComponent<Engine::Canvas>()->referenceResolution = Theme::kReferenceResolution;
+        Kit::Scrim(*root, "Wall", Theme::kLabWall, false);
+        Engine::Image* floor = Kit::Scrim(*root, "Floor", Theme::kLabFloor, false);
+        floor->GetRectTransform().Set({0, 0}, {1, 0.45f}, {0.5f, 0}, {0, 0}, {0, 0});
+        Kit::MakePanel(*root, "BenchA", {460, 300}, {-250, 80}, Theme::kPanelAlt);
+        Kit::MakePanel(*root, "BenchB", {460, 300}, {250, 80}, Theme::kPanelAlt);
+        Kit::MakePanel(*root, "Freezer", {300, 520}, {-330, -520}, Theme::kPanel);
+        Kit::Icon(*root, IconKind::Cells, {-250, 120}, 160);
+        Kit::Icon(*root, IconKind::Feed, {250, 120}, 160);
+
+        Kit::Panel bar = Kit::MakePanel(*root, "Hud", {984, 136}, {0, 840});
+        struct Chip {
+            IconKind icon;
+            const char* value;
+        };
+        const Chip chips[] = {{IconKind::Grant, "12,500"}, {IconKind::Reputation, "34%"}, {IconKind::Feed, "18"},
+                              {IconKind::Cells, "2.4k"}};
+        float x = -369;
+        for (const Chip& chip : chips) {
+            Kit::Icon(bar.body->GetNode(), chip.icon, {x - 60, 0}, 80);
+            Engine::Text* label = Kit::Label(bar.body->GetNode(), "Value", chip.value, TextStyle::Label, Theme::kInk,
+                                             Engine::TextAlignment::MiddleLeft);
+            label->fontStyle = Engine::FontStyle::Bold;
+            label->GetRectTransform().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {x - 12, 0}, {150, 60});
+            x += 246;
+        }
+    }
+
+    void Save(const std::string& name) {
+        const std::string path = PictureDir() + "/" + name;
+        ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
+        std::cout << "[ picture  ] " << path << "\n";
+    }
+
+    Engine::Color PixelAt(int x, int y) {
+        Engine::PixelImage frame;
+        EXPECT_TRUE(Engine::RenderSystem::Of(tw.World()).GetRenderer().ReadPixels(frame));
+        return frame.GetPixel(x, y);
+    }
+
+    Vornel::Staff::StaffMemberDataAsset* Member(const std::string& forename, const std::string& surname) {
+        auto* member = Engine::Assets::Create<Vornel::Staff::StaffMemberDataAsset>(forename);
+        member->forename = forename;
+        member->surname = surname;
+        return member;
+    }
+
+    Testing::TestWorld tw{};
+    Node* ui = nullptr;
+};
+
+TEST_F(GameUiPictures, GreyedLabWithAnAreYouSureQuestion) {
+    Testing::ReportCapture reports;
+    BGFadeMangager::instance->FadeToBlack();
+    VornelPopupManager::instance->ShowAreYouSurePopup(
+        [] {}, [] {}, "WOULD YOU LIKE TO FREEZE YOUR CELLS? \nTHIS WILL REMOVE ALL CELLS FROM THE DISH");
+    tw.StepSeconds(1.0);
+    Save("1_are_you_sure.png");
+    // The screen's corner is greyed by the fade and the popup's block together.
+    const Engine::Color corner = PixelAt(10, 10);
+    EXPECT_LT(corner.r, Theme::kLabFloor.r * 0.5f);
+    // The panel's face is white in the middle of the message's left margin.
+    const Engine::Color face = PixelAt(540 - 440 + 20, 960 - 40);
+    EXPECT_GT(face.r, 0.95f);
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+TEST_F(GameUiPictures, DialogueBetweenTwoSpeakers) {
+    Testing::ReportCapture reports;
+    auto* mira = Member("Mira", "Okafor");
+    auto* theo = Member("Theo", "Lindqvist");
+    VornelPopupManager::instance->ShowDialoguePopup({
+        {mira, "Morning! The stem cells in dish two look hungry. Could you make some fresh medium before lunch?", false},
+        {theo, "On it. I will take the medium station, and then we can split the dish this afternoon.", true},
+    });
+    tw.StepSeconds(14.0);
+    Save("2a_dialogue_first_speaker.png");
+    tw.Tap({540, 300});
+    tw.StepSeconds(14.0);
+    Save("2b_dialogue_second_speaker.png");
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+TEST_F(GameUiPictures, OkPopupOverTheLab) {
+    Testing::ReportCapture reports;
+    VornelPopupManager::instance->ShowOkPopup({}, "YOU DON'T HAVE ENOUGH MEDIUM, TRY MAKING SOME AT THE MEDIUM STATION.");
+    tw.StepSeconds(1.0);
+    Save("3_ok_popup.png");
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+TEST_F(GameUiPictures, ScorePopups) {
+    Testing::ReportCapture reports;
+    VornelPopupManager::instance->ShowScorePopup(true, "You fed every dish before it went hungry.");
+    tw.StepSeconds(1.0);
+    Save("4a_score_success.png");
+    tw.Tap({540, 300});
+    tw.StepSeconds(0.5);
+    VornelPopupManager::instance->ShowScorePopup(false, "Two dishes ran out of medium. Try again!");
+    tw.StepSeconds(1.0);
+    Save("4b_score_fail.png");
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+// The kit on one sheet: a menu panel with its title bar and close button, the three buttons
+// normal and pressed, and the resource icons.
+TEST_F(GameUiPictures, TheKit) {
+    Testing::ReportCapture reports;
+    Node* root = tw.World().CreateNode("Sheet");
+    Engine::RectTransform::Of(*root);
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->referenceResolution = Theme::kReferenceResolution;
+    canvas->sortingOrder = 20;
+    Kit::Scrim(*root, "Scrim", Theme::kScrim, true);
+    Kit::Panel panel = Kit::MakePanel(*root, "Menu", {984, 1500}, {0, -60});
+    Node& body = panel.body->GetNode();
+    Kit::TitleBar bar = Kit::MakeTitleBar(body, "Lab equipment", true);
+    ASSERT_NE(bar.close, nullptr);
+    const ButtonStyle styles[] = {ButtonStyle::Primary, ButtonStyle::Secondary, ButtonStyle::Danger};
+    const char* captions[] = {"BUY", "CANCEL", "DISMISS"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = 420.0f - 180.0f * static_cast<float>(i);
+        Kit::MakeButton(body, "Normal", captions[i], styles[i], {400, Theme::kButtonHeight}, {-220, y});
+        auto* pressed = Kit::MakeButton(body, "Pressed", captions[i], styles[i], {400, Theme::kButtonHeight}, {220, y});
+        // Held in its pressed look.
+        pressed->colors.normalColor = pressed->colors.pressedColor;
+    }
+    const struct {
+        IconKind kind;
+        const char* name;
+    } icons[] = {{IconKind::Grant, "Grant"}, {IconKind::Reputation, "Reputation"}, {IconKind::Feed, "Medium"}, {IconKind::Cells, "Cells"}};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -330.0f + 220.0f * static_cast<float>(i);
+        Kit::Icon(body, icons[i].kind, {x, -200}, Theme::kIconSize);
+        Kit::Label(body, "Name", icons[i].name, TextStyle::Caption, Theme::kMutedText)
+            ->GetRectTransform()
+            .Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -290}, {210, 44});
+    }
+    Engine::Text* body1 = Kit::Label(body, "Body", "Body text sits in ink; notes and captions in the muted grey.",
+                                     TextStyle::Body, Theme::kInk);
+    body1->GetRectTransform().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -470}, {860, 140});
+    Kit::Badge(body, "Badge", Theme::Art::kIconFlask, Theme::kPrimary, {0, -640}, 160);
+    tw.StepSeconds(0.5);
+    Save("5_kit.png");
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+}  // namespace
