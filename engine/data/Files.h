@@ -29,7 +29,7 @@ public:
     static std::string ParentOf(const std::string& path);
 
     // What a write names its temporary file: the target's name with this after it.
-    static inline const std::string temporarySuffix = ".partial";
+    static inline const std::string temporarySuffix = ".atomic-write";
 
     // Replaces many files for little more than the cost of writing them, each still whole. While
     // a batch is open, WriteAtomic writes only the temporary file; Commit syncs the data of all of
