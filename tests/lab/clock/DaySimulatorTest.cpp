@@ -15,7 +15,7 @@
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "lab/actions/GeneratedActionManager.h"
-#include "support/DesignEventRecorder.h"
+#include "support/RecordingAnalytics.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -460,7 +460,7 @@ TEST_F(DaySimulatorTest, TheGameIsSavedAtQuitAndPauseAndNeverWithTheFieldsResetO
 // ---------------------------------------------------------------- analytics
 
 TEST_F(DaySimulatorTest, SendsTheDaysEndAndSkipsAsDesignEvents) {
-    Testing::DesignEventRecorder events;
+    Testing::RecordingAnalytics events;
     ASSERT_TRUE(events.Ready());
 
     MakeClock();
@@ -468,8 +468,8 @@ TEST_F(DaySimulatorTest, SendsTheDaysEndAndSkipsAsDesignEvents) {
     StepUntilLogged("start simulations");
     tw.Step(15);  // with the start's own step, a quarter of the day
     clock->SkipToEndOfDay();
-    EXPECT_EQ(events.Designs(), (std::vector<std::string>{"DAY_SIMULATION:DAY_COMPLETE=0.000000",
-                                                          "DAY_SIMULATION:SKIP_DAY=0.250000"}));
+    EXPECT_EQ(events.Designs(), (std::vector<std::string>{"DAY_SIMULATION:DAY_COMPLETE=0",
+                                                          "DAY_SIMULATION:SKIP_DAY=0.25"}));
 }
 
 }  // namespace
