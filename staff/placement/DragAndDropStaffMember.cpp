@@ -32,6 +32,8 @@ const std::string& DragAndDropStaffMember::LabStationLayerName() {
     return name;
 }
 
+void DragAndDropStaffMember::StaffMember(Staff::StaffMember* member) { staffMember = member; }
+
 void DragAndDropStaffMember::StaffManager(Staff::StaffManager* manager) {
     staffManager = manager;
     dragPlane = manager != nullptr ? manager->FrontOfLab() : nullptr;
@@ -167,6 +169,8 @@ void DragAndDropStaffMember::ForgetHoveredStation() {
 
 void DragAndDropStaffMember::DragUpdate() {
     DragAndDrop::DragUpdate();
+    // The base eases on after the drop; a dropped member lights nothing.
+    if (!isBeingDragged) return;
     BaseLabStation* station = RayCastForLabStation();
     if (station == nullptr) {
         ForgetHoveredStation();

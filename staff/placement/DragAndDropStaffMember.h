@@ -39,7 +39,7 @@ public:
     static const std::string& LabStationLayerName();
 
     Staff::StaffMember* StaffMember() const { return staffMember.Get(); }
-    void StaffMember(Staff::StaffMember* member) { staffMember = member; }
+    void StaffMember(Staff::StaffMember* member);
     Staff::StaffManager* StaffManager() const { return staffManager.Get(); }
     // Members are carried at the depth of the manager's front of the lab.
     void StaffManager(Staff::StaffManager* manager);
