@@ -47,12 +47,14 @@ std::vector<Vornel::Story::StoryData> Stories(const std::string& prefix) {
 
 
 // One staff character: the drawn look, its pick-up collider and gesture, the drag and the member.
+// It starts out with the player's look, so its animator finds parts to bind; the member it is given
+// brings its own.
 template <class Member, class Configure>
-Member* MakeCharacter(Node& parent, const std::string& name, Configure&& configure) {
+Member* MakeCharacter(Node& parent, const std::string& name, StaffMemberDataAsset* look, Configure&& configure) {
     Engine::World& world = parent.GetWorld();
     world.HoldActivation();
     Node* node = parent.AddChild(name);
-    StaffCharacterTemplate::Build(*node);
+    StaffCharacterTemplate::Build(*node, look);
     node->AddComponentWith<Engine::BoxCollider>([](Engine::BoxCollider& box) {
         box.center = {0.0f, 1.15f, 0.0f};
         box.size = {1.5f, 2.3f, 0.4f};
@@ -111,7 +113,7 @@ void AddStaff(const LabSceneParts::Context& context) {
 
     Node* characters = root->AddChild("Characters");
     auto* careerChange = Assets::Load<Qev::EventVariable>(kSettings + "CareerLevelChange");
-    auto* you = MakeCharacter<PlayerStaffMember>(*characters, "PlayerStaffMember", [&](PlayerStaffMember& m) {
+    auto* you = MakeCharacter<PlayerStaffMember>(*characters, "PlayerStaffMember", player, [&](PlayerStaffMember& m) {
         m.saveManager = context.saveManager;
         m.onCareerLevelChange = careerChange;
     });
@@ -119,7 +121,7 @@ void AddStaff(const LabSceneParts::Context& context) {
     manager->labStaffMembers.emplace_back(you);
     for (int i = 0; i < kCollaboratorCharacters; ++i)
         manager->labStaffMembers.emplace_back(
-            MakeCharacter<StaffMember>(*characters, "StaffMember_" + std::to_string(i), [](StaffMember&) {}));
+            MakeCharacter<StaffMember>(*characters, "StaffMember_" + std::to_string(i), player, [](StaffMember&) {}));
 }
 
 // "Robin Ashdown: FeedCellsStation, energy 0.73, happiness 1", one per member in roster order.

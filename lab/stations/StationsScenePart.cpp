@@ -60,6 +60,25 @@ Engine::SpriteRenderer* Picture(Node& parent, const std::string& name, const std
     return renderer;
 }
 
+// Puts the differentiation result screen on the lab's UI canvas when the scene starts: while the
+// scene is being built its canvas cannot be looked up yet.
+class ResultScreenMount : public Engine::Component {
+public:
+    void OnStarted() override {
+        const std::string layer = std::string(Vornel::UI::GameUiTemplates::kGameUiCanvas) + "/" +
+                                  Vornel::UI::GameUiTemplates::kMenuLayer;
+        Node* menus = GetWorld().Find(layer);
+        if (menus == nullptr) {
+            Qev::ConsoleLog::PrintWarning("Stations] No UI canvas with a menu layer; the differentiation result screen is left out");
+            return;
+        }
+        if (Node* screen = GetWorld().Instantiate(DifferentiationUITemplate::TEMPLATE_NAME, menus))
+            if (auto* ui = screen->GetComponent<DifferentiationUI>()) ui->differentiationStation = station;
+    }
+
+    Engine::Ref<DifferentiationStation> station{};
+};
+
 struct StationSpec {
     const char* name;
     glm::vec2 feet;
@@ -140,7 +159,7 @@ void AddStations(const LabSceneParts::Context& context) {
         context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "MediumStation"});
     Picture(medium->GetNode(), "Art", "StationMedium", {0.0f, 0.0f, 0.0f}, kArtOrder);
     medium->feedCount = Assets::Load<Qev::Variables::FloatVariable>(Vornel::SharedVariablesManager::DATA_LOCAITON + "VAR_FEED_COUNT");
-    medium->workCompletedSprite = Assets::Load<Engine::Sprite>("Data/UI/Art/IconFeed");
+    medium->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconFeed");
 
     auto* differentiation = BuildStation<DifferentiationStation, SavedDifferentiationStation>(
         context, *root, {"DifferentiationStation", LabLayout::kDifferentiationStation, {2.8f, 3.1f}, {{{0.0f, place}, false}}, "DifferentiationStation"});
@@ -161,7 +180,7 @@ void AddStations(const LabSceneParts::Context& context) {
     auto* stem = BuildStation<StemCellStation>(
         context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "StemCellStation"});
     Picture(stem->GetNode(), "Art", "StationStemCell", {0.0f, 0.0f, 0.0f}, kArtOrder);
-    stem->workCompletedSprite = Assets::Load<Engine::Sprite>("Data/UI/Art/IconCells");
+    stem->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconCells");
 
     auto* staffRoom = BuildStation<StaffRoomStation>(
         context, *root, {"StaffRoomStation", LabLayout::kStaffRoomStation, {8.6f, 3.2f},
@@ -193,16 +212,8 @@ void AddStations(const LabSceneParts::Context& context) {
     });
     (void)manager;
 
-    // The result screen goes on the lab's UI canvas, among the menus.
-    Node* menus = nullptr;
-    for (Node* top : context.world.Roots())
-        if (top->GetName() == Vornel::UI::GameUiTemplates::kGameUiCanvas) menus = top->FindChild(Vornel::UI::GameUiTemplates::kMenuLayer);
-    if (menus == nullptr) {
-        Qev::ConsoleLog::PrintWarning("Stations] No UI canvas with a menu layer; the differentiation result screen is left out");
-        return;
-    }
-    if (Node* screen = context.world.Instantiate(DifferentiationUITemplate::TEMPLATE_NAME, menus))
-        if (auto* ui = screen->GetComponent<DifferentiationUI>()) ui->differentiationStation = differentiation;
+    // The result screen goes on the lab's UI canvas, among the menus, once the scene is there to find it in.
+    root->AddComponentWith<ResultScreenMount>([&](ResultScreenMount& mount) { mount.station = differentiation; });
 }
 
 // After the farm (the differentiation station reads the dishes) and the staff, whose members the
