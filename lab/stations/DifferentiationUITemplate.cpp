@@ -88,7 +88,7 @@ DifferentiationUI* DifferentiationUITemplate::Build(Node& root) {
     CloseOn(*ui, Kit::MakeButton(success, "Collect", "COLLECT", ButtonStyle::Primary, {560.0f, Theme::kButtonHeight},
                                  {0.0f, -440.0f}));
 
-    Node& unknown = Page(body, "Unknown", "A MYSTERY CELL!", "THESE CELLS DID NOT BECOME WHAT WE AIMED FOR. THEY HAVE TO BE DISCARDED.");
+    Node& unknown = Page(body, "Unknown", "A MYSTERY CELL!", "THESE CELLS DID NOT TURN OUT AS PLANNED AND MUST BE DISCARDED.");
     Count mysteryAlive = CountCard(unknown, "Alive", "ALIVE", Theme::kReputation, {-200.0f, 90.0f}, "Farm/Cells/Art/UnknownCell");
     Count mysteryDead = CountCard(unknown, "Dead", "DEAD", Theme::kMutedText, {200.0f, 90.0f}, "Farm/Cells/Art/UnknownDead");
     CloseOn(*ui, Kit::MakeButton(unknown, "Discard", "DISCARD", ButtonStyle::Danger, {560.0f, Theme::kButtonHeight},
@@ -103,8 +103,8 @@ DifferentiationUI* DifferentiationUITemplate::Build(Node& root) {
     ui->page_1 = &success;
     ui->page_2 = &unknown;
     ui->page_3 = &failure;
+    // The badge names the screen; the bar keeps only its close button.
     ui->title = &bar.title->GetNode();
-    bar.title->SetText("DIFFERENTIATION");
     ui->aliveCellsText = alive.number;
     ui->aliveCellsImage = alive.picture;
     ui->deadCellsText = dead.number;

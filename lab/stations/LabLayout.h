@@ -23,15 +23,16 @@ struct LabLayout {
     // The depth idle members stand at: in front of those at the stations.
     static constexpr float kIdleDepth = -0.5f;
 
-    // Feet of each station (the art stands on them).
-    static constexpr glm::vec2 kMediumStation{-3.0f, 0.7f};
-    static constexpr glm::vec2 kDifferentiationStation{0.0f, 0.7f};
-    static constexpr glm::vec2 kStemCellStation{3.0f, 0.7f};
-    static constexpr glm::vec2 kStaffRoomStation{0.0f, -5.6f};
-    static constexpr glm::vec2 kResearchPaperStation{-2.2f, 9.6f};
-    static constexpr glm::vec2 kSocialStation{2.3f, 9.6f};
-    // The height members stand at while working at a lab or office station.
-    static constexpr float kPlaceHeightAboveFeet = -0.25f;
+    // Feet of each station (the art stands on them), at the back of each room's floor, which is the
+    // room's lowest 1.3 units.
+    static constexpr glm::vec2 kMediumStation{-3.0f, 1.3f};
+    static constexpr glm::vec2 kDifferentiationStation{0.0f, 1.3f};
+    static constexpr glm::vec2 kStemCellStation{3.0f, 1.3f};
+    static constexpr glm::vec2 kStaffRoomStation{0.0f, -4.75f};
+    static constexpr glm::vec2 kResearchPaperStation{-2.2f, 10.3f};
+    static constexpr glm::vec2 kSocialStation{2.3f, 10.3f};
+    // Members work standing on the front of the floor, their heads level with the bench top.
+    static constexpr float kPlaceHeightAboveFeet = -1.05f;
 
     // The lab floor's idle points.
     static constexpr glm::vec3 kIdlePoints[] = {{-3.8f, 0.05f, kIdleDepth}, {-2.3f, 0.05f, kIdleDepth},

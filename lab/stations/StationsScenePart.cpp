@@ -184,7 +184,7 @@ void AddStations(const LabSceneParts::Context& context) {
 
     auto* staffRoom = BuildStation<StaffRoomStation>(
         context, *root, {"StaffRoomStation", LabLayout::kStaffRoomStation, {8.6f, 3.2f},
-                         {{{-3.0f, -0.15f}, false}, {{-1.8f, -0.15f}, true}, {{-0.6f, -0.15f}, false}, {{0.6f, -0.15f}, true}}, "StaffRoom"});
+                         {{{-3.0f, -0.95f}, false}, {{-1.8f, -0.95f}, true}, {{-0.6f, -0.95f}, false}, {{0.6f, -0.95f}, true}}, "StaffRoom"});
     Picture(staffRoom->GetNode(), "Sofa", "StationStaffRoomSofa", {-1.2f, 0.0f, 0.0f}, kArtOrder);
     Picture(staffRoom->GetNode(), "Coffee", "StationStaffRoomCoffee", {3.1f, 0.0f, 0.0f}, kArtOrder);
 
