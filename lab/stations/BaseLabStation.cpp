@@ -310,18 +310,8 @@ void BaseLabStation::UpdateLabStationGoals() {
         saved->completedWork = 0.0f;
         hasPaidFeed = false;
         if (memberBuffer_.size() > 1) Raise(ACTION_OnCompleteStationWithMultipleStaff);
-        if (!doesLoopAfterCompletion) {
-            isStationActive = false;
-            if (visual) {
-                visual->SetProgressActive(false);
-                visual->SetProgressBar(0.0f, true);
-            }
-            RemoveAllStaff();
-            OnStationCompletion(false);
-            return;
-        }
-        if (visual) visual->SetProgressBar(1.0f, false);
-        OnStationCompletion(true);
+        SetStationCompleted();
+        if (!doesLoopAfterCompletion) return;
     } else if (visual) {
         visual->SetProgressBar(workToCompleteTask > 0.0f ? saved->completedWork / workToCompleteTask : 1.0f, false);
     }
