@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -8,7 +9,9 @@
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
+#include "progression/story/StoryManager.h"
 #include "support/ConsoleCapture.h"
+#include "support/DesignEventRecorder.h"
 #include "support/MiniLab.h"
 
 namespace {
@@ -149,6 +152,26 @@ TEST_F(StaffManagerTest, ADismissedMemberLeavesItsStationPlaceAndBoostAndOthersS
     // The spare character takes the next member.
     EXPECT_EQ(lab.staff->AddNewStaffMember(record, true), leaving);
     EXPECT_TRUE(leaving->GetNode().IsActiveSelf());
+}
+
+TEST_F(StaffManagerTest, AnOutOfEnergyStoryIsPickedOnlyFromAListThatHasOne) {
+    Testing::DesignEventRecorder events;
+    ASSERT_TRUE(events.Ready());
+    tw.World().CreateNode("Stories")->AddComponentWith<Vornel::Story::StoryManager>(
+        [](Vornel::Story::StoryManager& m) { m.doNotDestoryOnLoad = false; });
+    StaffMember* tired = lab.AddMember("Tired", 1);
+    lab.Start();
+    // No stories at all: nothing to play, and nothing breaks.
+    lab.staff->OutOfEnergyStaffMember(tired);
+    lab.staff->colaberatorsRunOutofEnergy.push_back(Vornel::Story::StoryData("SOLO", "LAB", {"I need a break."}));
+    lab.staff->OutOfEnergyStaffMember(tired);
+    EXPECT_EQ(std::count_if(events.Designs().begin(), events.Designs().end(),
+                            [](const std::string& e) { return e.rfind("STAFF:ENERGY:OUT_OF_ENERGY:COLABERATOR:Tired Tester", 0) == 0; }),
+              2);
+    // While a story plays, nothing at all.
+    Vornel::Story::StoryManager::instance->isStoryBeingPlayed = true;
+    lab.staff->OutOfEnergyStaffMember(tired);
+    EXPECT_EQ(events.Designs().size(), 2u);
 }
 
 }  // namespace
