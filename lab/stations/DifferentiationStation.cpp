@@ -134,15 +134,16 @@ void DifferentiationStation::BeginDifferentiation(Farm::BaseCellDataEnum cellToD
     stats.numCellsDifferentiating = dishToDifferentiate->AliveCells();
     stats.differentiationStartTime = Now();
     saved->differentiationStarted = true;
-    ShowCompletionTime();
+    // The first one has no time limit to count down.
+    ShowCompletionTime(!saved->isFirstDifferentiation);
     AnalyticsWrapper::SendDesignEventUpdate("DIFFERENTIATION", "DIFFERENTIATION_STARTED", Now());
 }
 
-void DifferentiationStation::ShowCompletionTime() {
+void DifferentiationStation::ShowCompletionTime(bool showRemainingTime) {
     const SavedDifferentiationStation* saved = SavedDifferentiation();
     if (visual == nullptr || saved == nullptr) return;
     visual->SetCompletionTime(saved->currentDifferentiationStats.differentiationStartTime + maxCompletionTime,
-                              !saved->isFirstDifferentiation);
+                              showRemainingTime);
 }
 
 bool DifferentiationStation::TryAttachStaffMember(Staff::StaffMember* staffMember) {
@@ -348,7 +349,7 @@ void DifferentiationStation::OnStarted() {
                                     std::to_string(OptimalCellNumber()) + ") above 0");
     const SavedDifferentiationStation* saved = SavedDifferentiation();
     if (saved != nullptr && saved->IsDifferentiating())
-        ShowCompletionTime();
+        ShowCompletionTime(true);
     else if (saved != nullptr && saved->differentiationFinished && visual)
         visual->SetStationCompleted(true);
     else

@@ -88,7 +88,7 @@ protected:
 private:
     float FillRequirement() const;
     int OptimalCellNumber() const;
-    void ShowCompletionTime();
+    void ShowCompletionTime(bool showRemainingTime);
     void EmptyDish();
     static float Now();
 };

@@ -18,12 +18,4 @@ void DifferentiationStats::VisitFields(Engine::FieldVisitor& v) {
     v("shouldSucceed", shouldSucceed);
 }
 
-void DifferentiationOutcomeStats::VisitFields(Engine::FieldVisitor& v) {
-    v("cellType", cellType);
-    v("actualCellType", actualCellType);
-    v("aliveCells", aliveCells);
-    v("deadCells", deadCells);
-    v("outcome", outcome);
-}
-
 }  // namespace Vornel::Lab::Station

@@ -5,7 +5,6 @@
 
 #include "engine/data/Fields.h"
 #include "lab/farm/BaseCellDataEnum.h"
-#include "lab/stations/DifferentiationOutcome.h"
 
 namespace Vornel::Farm {
 class CultureDish;
@@ -32,21 +31,6 @@ public:
     float differentiationStartTime = 0.0f;
     // Set on a restart from the staff picker; not read.
     bool shouldSucceed = false;
-};
-
-// The result, saved: the type the dish gets (CELL_Unknown for a mystery cell, the aim kept apart)
-// and its alive and dead cells.
-class DifferentiationOutcomeStats : public Engine::Serializable {
-public:
-    DifferentiationOutcomeStats() = default;
-
-    void VisitFields(Engine::FieldVisitor& v) override;
-
-    Farm::BaseCellDataEnum cellType = Farm::BaseCellDataEnum::CELL_NULL;
-    Farm::BaseCellDataEnum actualCellType = Farm::BaseCellDataEnum::CELL_NULL;
-    std::int32_t aliveCells = 0;
-    std::int32_t deadCells = 0;
-    DifferentiationOutcome outcome = DifferentiationOutcome::NotAssigned;
 };
 
 }  // namespace Vornel::Lab::Station

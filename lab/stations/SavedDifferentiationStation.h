@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lab/stations/DifferentiationOutcomeStats.h"
 #include "lab/stations/DifferentiationStats.h"
 #include "lab/stations/SavedBaseLabStation.h"
 
