@@ -79,7 +79,7 @@ public:
     Engine::Ref<DifferentiationStation> station{};
 };
 
-struct StationSpec {
+struct StationLayout {
     const char* name;
     glm::vec2 feet;
     // The drop and tap area over the feet, in world units.
@@ -91,24 +91,24 @@ struct StationSpec {
 
 // The station node with its record, the station, its collider, art, highlight, places and bar.
 template <class Station, class Saved = SavedBaseLabStation>
-Station* BuildStation(const LabSceneParts::Context& context, Node& root, const StationSpec& spec) {
-    Node* node = root.AddChild(spec.name);
-    node->GetTransform().SetPosition({spec.feet.x, spec.feet.y, LabLayout::kStationDepth});
+Station* BuildStation(const LabSceneParts::Context& context, Node& root, const StationLayout& layout) {
+    Node* node = root.AddChild(layout.name);
+    node->GetTransform().SetPosition({layout.feet.x, layout.feet.y, LabLayout::kStationDepth});
     node->layer = kLabStationLayer;
-    const auto* tuning = Assets::Load<LabStationTuning>(LabStationTuning::DATA_LOCATION + spec.tuning);
+    const auto* tuning = Assets::Load<LabStationTuning>(LabStationTuning::DATA_LOCATION + layout.tuning);
     // The record first: it loads at its creation, before the station reads it.
     node->AddComponentWith<Saved>([&](Saved& saved) {
         saved.saveManager = context.saveManager;
         saved.hasBeenUnlocked = tuning != nullptr && tuning->startsUnlocked;
     });
     node->AddComponentWith<Engine::BoxCollider>([&](Engine::BoxCollider& box) {
-        box.center = {0.0f, spec.size.y * 0.5f, 0.5f};
-        box.size = {spec.size.x, spec.size.y, 1.0f};
+        box.center = {0.0f, layout.size.y * 0.5f, 0.5f};
+        box.size = {layout.size.x, layout.size.y, 1.0f};
     });
 
     Node* glow = node->AddChild("Highlight");
-    glow->GetTransform().SetLocalPosition({0.0f, spec.size.y * 0.5f, 0.1f});
-    glow->GetTransform().SetLocalScale({spec.size.x / 3.0f, spec.size.y / 3.2f, 1.0f});
+    glow->GetTransform().SetLocalPosition({0.0f, layout.size.y * 0.5f, 0.1f});
+    glow->GetTransform().SetLocalScale({layout.size.x / 3.0f, layout.size.y / 3.2f, 1.0f});
     glow->AddComponent<Engine::SpriteRenderer>()->sprite = Assets::Load<Engine::Sprite>("Data/" + kArt + "StationGlow");
     glow->GetComponent<Engine::SpriteRenderer>()->sortingOrder = kGlowOrder;
     glow->SetActive(false);
@@ -116,21 +116,21 @@ Station* BuildStation(const LabSceneParts::Context& context, Node& root, const S
     Node* tap = node->AddChild("Tap");
     tap->GetTransform().SetLocalPosition({0.0f, 0.0f, -0.2f});
     auto* tapBox = tap->AddComponentWith<Engine::BoxCollider>([&](Engine::BoxCollider& box) {
-        box.center = {0.0f, spec.size.y * 0.5f, 0.0f};
-        box.size = {spec.size.x, spec.size.y, 0.2f};
+        box.center = {0.0f, layout.size.y * 0.5f, 0.0f};
+        box.size = {layout.size.x, layout.size.y, 0.2f};
     });
     tap->AddComponent<Engine::TapGesture>();
 
     Node* places = node->AddChild("Places");
     auto* locations = places->AddComponent<StaffPlacementLocations>();
-    for (std::size_t i = 0; i < spec.places.size(); ++i) {
+    for (std::size_t i = 0; i < layout.places.size(); ++i) {
         Node* place = places->AddChild("Place_" + std::to_string(i));
-        place->GetTransform().SetLocalPosition({spec.places[i].first.x, spec.places[i].first.y, -LabLayout::kStationDepth});
-        locations->staffPlatform.push_back({place, spec.places[i].second});
+        place->GetTransform().SetLocalPosition({layout.places[i].first.x, layout.places[i].first.y, -LabLayout::kStationDepth});
+        locations->staffPlatform.push_back({place, layout.places[i].second});
     }
 
     Node* barNode = node->AddChild("ProgressBar");
-    barNode->GetTransform().SetLocalPosition({0.0f, spec.size.y + 0.35f, -1.2f});
+    barNode->GetTransform().SetLocalPosition({0.0f, layout.size.y + 0.35f, -1.2f});
     Node* bar = barNode->AddChild("Bar");
     Picture(*bar, "Back", "StationWorkBarBack", {0.0f, 0.0f, 0.0f}, kBarOrder);
     Engine::SpriteRenderer* fill = Picture(*bar, "Fill", "StationWorkBarFill", {-0.92f, 0.0f, -0.01f}, kBarOrder + 1);
