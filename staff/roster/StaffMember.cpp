@@ -137,9 +137,8 @@ bool StaffMember::UpdateEnergy(float energyChange, bool isBoost) {
     staffMember->currentEnergy = std::clamp(staffMember->currentEnergy + energyChange, 0.0f, maximum);
     if (energySlider) energySlider->SetNumber(staffMember->currentEnergy, energyChange, false, {});
     if (staffMember->currentEnergy == 0.0f) {
-        UpdateHappiness(staffHappinessSettings ? staffHappinessSettings->outOfEnergyReduction
-                                               : StaffHappinessSettings{}.outOfEnergyReduction,
-                        false);
+        // Without the settings (reported when they failed to load) there is no amount to take.
+        if (staffHappinessSettings) UpdateHappiness(staffHappinessSettings->outOfEnergyReduction, false);
         return false;
     }
     return staffMember->currentEnergy == maximum;
