@@ -109,7 +109,9 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     play(1);
     tw.Restart();
     play(1);
-    // Each day's line, then one per unlocked dish: a new game has its main dish alone.
+    // Each day's line, then one per unlocked dish: a new game has its main dish alone. Other parts
+    // of the lab add lines of their own.
+    std::erase_if(lines, [](const std::string& line) { return line.rfind("day ", 0) != 0 && line.rfind("  dish ", 0) != 0; });
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].rfind("day 1 ended: grant ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[2].rfind("day 2 ended: grant ", 0), 0u) << lines[2];
