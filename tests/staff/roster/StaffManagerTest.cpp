@@ -11,7 +11,7 @@
 #include "staff/roster/StaffManager.h"
 #include "progression/story/StoryManager.h"
 #include "support/ConsoleCapture.h"
-#include "support/DesignEventRecorder.h"
+#include "support/RecordingAnalytics.h"
 #include "support/MiniLab.h"
 
 namespace {
@@ -155,7 +155,7 @@ TEST_F(StaffManagerTest, ADismissedMemberLeavesItsStationPlaceAndBoostAndOthersS
 }
 
 TEST_F(StaffManagerTest, AnOutOfEnergyStoryIsPickedOnlyFromAListThatHasOne) {
-    Testing::DesignEventRecorder events;
+    Testing::RecordingAnalytics events;
     ASSERT_TRUE(events.Ready());
     tw.World().CreateNode("Stories")->AddComponentWith<Vornel::Story::StoryManager>(
         [](Vornel::Story::StoryManager& m) { m.doNotDestoryOnLoad = false; });
