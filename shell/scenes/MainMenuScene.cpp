@@ -105,8 +105,12 @@ void BuildSlotCard(Node& body, int slot, float y, MainMenuController* menu, Qev:
     open->targetGraphic = tile;
     Kit::Tint(*open, Theme::kPanelAlt, Theme::kBorder);
     ui->Keep(open->onClick.Add([ui] { ui->OpenSave(); }));
-    RectTransform& number = Kit::Badge(face, "Number", ShellTemplates::Art::kCell, Theme::kPrimary, {0.0f, 0.0f}, 136.0f);
-    number.Set({0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {Theme::kPadding + 68.0f, 0.0f}, {136.0f, 136.0f});
+    RectTransform& number = Kit::Rect(face, "Number", {0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {Theme::kPadding + 68.0f, 0.0f},
+                                      {136.0f, 136.0f});
+    auto* disc = number.GetNode().AddComponent<Engine::Image>();
+    disc->sprite = Kit::Art(Theme::Art::kCircle);
+    disc->color = Theme::kPrimary;
+    disc->raycastTarget = false;
     ShellTemplates::PlacedLabel(number.GetNode(), "Digit", std::to_string(slot), TextStyle::Title, Theme::kPanel, kCentre,
                                 {0.0f, 0.0f}, {136.0f, 136.0f}, true);
     const float textLeft = Theme::kPadding + 136.0f + Theme::kGap;
@@ -243,7 +247,7 @@ void BuildConsent(Node& canvas, Qev::Analytics::AnalyticsSettings* analytics, co
         s.inOutType = Qev::EasingLerps::EaseOut;
     });
     constexpr glm::vec2 kSize{Theme::kPopupWidth, 1040.0f};
-    Kit::Panel panel = Kit::MakePanel(*scale, "Panel", kSize, {0.0f, -40.0f});
+    Kit::Panel panel = Kit::MakePanel(*scale, "Panel", kSize, {0.0f, -120.0f});
     Node& body = panel.body->GetNode();
     Kit::Badge(panel.root->GetNode(), "Badge", Theme::Art::kIconFlask, Theme::kPrimary, {0.0f, kSize.y * 0.5f}, 184.0f);
     ShellTemplates::PlacedLabel(body, "Title", content ? content->consentTitle : "", TextStyle::Title, Theme::kInk, {0.5f, 1.0f},
