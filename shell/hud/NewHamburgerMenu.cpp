@@ -77,6 +77,21 @@ void NewHamburgerMenu::SetMenu(MenuButtons menuButton, UI::PopUpMenuEditorContro
 
 void NewHamburgerMenu::OnStarted() {
     isPopupOpen = false;
+    // The research team's menu, found where the lab's UI canvas keeps its menus.
+    if (!menus[Index(MenuButtons::ResearchProjects)])
+        if (Engine::Node* node = GetWorld().Find(kResearchMenuPath))
+            menus[Index(MenuButtons::ResearchProjects)] = node->GetComponent<UI::PopUpMenuEditorController>();
+    // A button whose screen this lab does not have is left out of the bar; a bar left with no
+    // button goes.
+    bool anyShown = false;
+    for (MenuButtons each : kAllButtons) {
+        Engine::Button* button = GetButton(each);
+        if (button == nullptr) continue;
+        const bool hasScreen = each == MenuButtons::CultureDish ? Farm::CultureDishSwapManager::Exist() : GetMenu(each) != nullptr;
+        if (!hasScreen) button->GetNode().SetActive(false);
+        anyShown = anyShown || hasScreen;
+    }
+    if (!anyShown) GetNode().SetActive(false);
     struct Wire {
         MenuButtons which;
         void (NewHamburgerMenu::*open)();

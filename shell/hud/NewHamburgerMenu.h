@@ -30,7 +30,8 @@ class LabSettingsMenuUI;
 //
 // The bar opens every menu through its base, PopUpMenuEditorController: the menus of kinds of
 // their own (settings, suppliers, equipment, research) are reached through the base handle in
-// menus[], which the scene fills for the menus this build has.
+// menus[], which the scene fills for the menus this build has. A button without a screen in this
+// lab is hidden at start, and the bar closes up around it.
 class NewHamburgerMenu : public Engine::Component {
 public:
     enum class MenuButtons : std::int32_t {
@@ -45,6 +46,9 @@ public:
         // No menu open. (Plain NULL is taken by the language.)
         NULL_ = 8,
     };
+
+    // Where the research-project menu is looked for when the scene gave the bar none.
+    static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjects";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;
