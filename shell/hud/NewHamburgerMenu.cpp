@@ -85,13 +85,14 @@ void NewHamburgerMenu::OnStarted() {
     // button goes.
     bool anyShown = false;
     for (MenuButtons each : kAllButtons) {
+        if (!hideButtonsWithoutScreens) break;
         Engine::Button* button = GetButton(each);
         if (button == nullptr) continue;
         const bool hasScreen = each == MenuButtons::CultureDish ? Farm::CultureDishSwapManager::Exist() : GetMenu(each) != nullptr;
         if (!hasScreen) button->GetNode().SetActive(false);
         anyShown = anyShown || hasScreen;
     }
-    if (!anyShown) GetNode().SetActive(false);
+    if (hideButtonsWithoutScreens && !anyShown) GetNode().SetActive(false);
     struct Wire {
         MenuButtons which;
         void (NewHamburgerMenu::*open)();

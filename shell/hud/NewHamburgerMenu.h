@@ -30,8 +30,8 @@ class LabSettingsMenuUI;
 //
 // The bar opens every menu through its base, PopUpMenuEditorController: the menus of kinds of
 // their own (settings, suppliers, equipment, research) are reached through the base handle in
-// menus[], which the scene fills for the menus this build has. A button without a screen in this
-// lab is hidden at start, and the bar closes up around it.
+// menus[], which the scene fills for the menus this build has. With hideButtonsWithoutScreens a
+// button without a screen in this lab is hidden at start, and the bar closes up around it.
 class NewHamburgerMenu : public Engine::Component {
 public:
     enum class MenuButtons : std::int32_t {
@@ -100,6 +100,8 @@ public:
     bool isPopupOpen = false;
     MenuButtons activeMenu = MenuButtons::NULL_;
     Engine::Ref<UI::PopUpMenuEditorController> currentOpenMenu{};
+    // The lab's bar leaves out, at start, each button whose screen the lab does not have.
+    bool hideButtonsWithoutScreens = false;
     // Every menu of the bar as its base, by MenuButtons value (the culture dish and NULL_ stay none).
     Engine::Ref<UI::PopUpMenuEditorController> menus[8]{};
 

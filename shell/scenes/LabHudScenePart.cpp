@@ -265,6 +265,7 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
         bar.cultureDishButton = dish;
         bar.researchProjectButton = research;
+        bar.hideButtonsWithoutScreens = true;
     });
 }
 
