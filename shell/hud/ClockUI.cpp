@@ -44,8 +44,10 @@ void ClockUI::OnStarted() {
         }));
     if (researchQuestsObjects) researchQuestsObjects->SetTrigger("DoWiggle");
     if (!questManager && Quests::QuestManager::Exist()) questManager = Quests::QuestManager::instance.Get();
-    if (!questManager) Qev::ConsoleLog::PrintError("Missing QuestManager");
-    else Keep(questManager->onQuestUpdate.Add([this] { UpdateQuestData(); }));
+    // A clock without the research panel's parts has nothing to show of projects and needs no manager.
+    const bool hasPanel = viewQuestRequirementsButton || questRequirementContaner || questNameText;
+    if (!questManager && hasPanel) Qev::ConsoleLog::PrintError("Missing QuestManager");
+    else if (questManager) Keep(questManager->onQuestUpdate.Add([this] { UpdateQuestData(); }));
     if (claimRewardButton) Keep(claimRewardButton->onClick.Add([this] { ClaimReward(); }));
     UpdateQuestData();
 }

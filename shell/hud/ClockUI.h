@@ -27,7 +27,7 @@ class HamburgerUI;
 //
 // The panel shows whether a project runs; the project's own name, rows and deadline are filled by
 // the research-project team's types when they land (UpdateResearchTimeClock already gives the
-// deadline text).
+// deadline text). A clock built without the panel's parts wants no quest manager.
 class ClockUI : public Qev::UI::AUICloseIfNotSelected {
 public:
     static constexpr float hoursToDegrees = 30.0f;

@@ -74,7 +74,7 @@ TEST_F(LabWorld, TheNightClipLastsExactlyOneNight) {
     EXPECT_FLOAT_EQ(background.animator->GetFloat("NightCycleSpeed"), clip / Vornel::DaySimulator::instance->lengthOfNight);
     tw.StepSeconds(Vornel::DaySimulator::instance->lengthOfNight + 0.2);
     EXPECT_TRUE(background.animator->IsInState("Day"));
-    EXPECT_EQ(console.Problems(), console.Count("Missing QuestManager")) << "nothing else went wrong";
+    EXPECT_EQ(console.Problems(), 0u);
 }
 
 TEST_F(LabWorld, BigChangesReachTheFlashWhichShowsOneAtATime) {

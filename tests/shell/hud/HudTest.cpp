@@ -136,4 +136,17 @@ TEST_F(LabHud, AStationsDaysLeftAreRewrittenOnEveryRefresh) {
     }
 }
 
+TEST(ClockWithoutQuests, APanelWithoutAQuestManagerIsLoggedAPlainClockIsNot) {
+    for (const bool withPanel : {false, true}) {
+        Testing::ConsoleCapture console;
+        Testing::TestWorld tw;
+        Engine::Node* node = tw.World().CreateNode("Clock");
+        node->AddComponentWith<ClockUI>([&](ClockUI& c) {
+            if (withPanel) c.viewQuestRequirementsButton = node->AddChild("Panel")->AddComponent<Engine::Button>();
+        });
+        tw.Step();
+        EXPECT_EQ(console.Has("Missing QuestManager", Engine::ConsoleEntry::Error), withPanel);
+    }
+}
+
 }  // namespace
