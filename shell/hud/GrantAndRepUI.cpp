@@ -63,33 +63,17 @@ void GrantAndRepUI::ViewTextOverviews() {
         return;
     }
     showRoutine_.Stop();
-    showRoutine_ = StartRoutine(ShowOverview());
-}
-
-Engine::Routine GrantAndRepUI::ShowOverview() {
-    isShowingOverviewText = true;
-    timeTextNextDisapear = static_cast<float>(Engine::Time::GameTime()) + lenghTextOverviewsShownFor;
-    ViewMore(true, false);
-    while (static_cast<float>(Engine::Time::GameTime()) < timeTextNextDisapear) co_await Engine::NextFrame();
-    ViewMore(false, false);
-    isShowingOverviewText = false;
+    showRoutine_ = StartRoutine(ShowOverviewFor<GrantAndRepUI, &GrantAndRepUI::ViewMore>(this));
 }
 
 void GrantAndRepUI::ViewMore(bool isEnabled, bool force) {
-    slideRoutine_.Stop();
-    slideRoutine_ = StartRoutine(Slide(isEnabled, force));
-}
-
-Engine::Routine GrantAndRepUI::Slide(bool isIn, bool force) {
     const float out = startingYOverviewPos * -2.0f;
-    HudSlide slide{isIn, force, static_cast<float>(Engine::Time::GameTime()), timeForOverviewTextToMoveIn, easingLerpType,
-                   isIn ? out : startingYOverviewPos, isIn ? startingYOverviewPos : out};
-    while (true) {
-        const float e = slide.Step(static_cast<float>(Engine::Time::GameTime()));
-        if (reputationText) HudSlide::Place(*reputationText, slide.Height(e), slide.Alpha(e));
-        if (slide.Done()) co_return;
-        co_await Engine::NextFrame();
-    }
+    const HudSlide slide{isEnabled, force, static_cast<float>(Engine::Time::GameTime()), timeForOverviewTextToMoveIn, easingLerpType,
+                         isEnabled ? out : startingYOverviewPos, isEnabled ? startingYOverviewPos : out};
+    slideRoutine_.Stop();
+    slideRoutine_ = StartRoutine(PlaySlide(slide, [this](float height, float alpha) {
+        if (reputationText) HudSlide::Place(*reputationText, height, alpha);
+    }));
 }
 
 }  // namespace Vornel::Lab

@@ -42,9 +42,6 @@ protected:
     void OnFrame() override;
 
 private:
-    Engine::Routine ShowOverview();
-    Engine::Routine Slide(bool isIn, bool force);
-
     Engine::RoutineHandle showRoutine_{};
     Engine::RoutineHandle slideRoutine_{};
     int shownReputation_ = -1;

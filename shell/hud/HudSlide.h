@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "presentation/easing/EasingLerp.h"
 
@@ -28,5 +30,28 @@ struct HudSlide {
     bool reachedEnd = false;
     int stepsAtEnd = 0;
 };
+
+// The panels' overview: slid in for the panel's lenghTextOverviewsShownFor seconds of game time
+// (a tap while it is in adds as much again, through timeTextNextDisapear), then slid out.
+template <class Panel, void (Panel::*SlideTo)(bool isIn, bool force)>
+Engine::Routine ShowOverviewFor(Panel* panel) {
+    panel->isShowingOverviewText = true;
+    panel->timeTextNextDisapear = static_cast<float>(Engine::Time::GameTime()) + panel->lenghTextOverviewsShownFor;
+    (panel->*SlideTo)(true, false);
+    while (static_cast<float>(Engine::Time::GameTime()) < panel->timeTextNextDisapear) co_await Engine::NextFrame();
+    (panel->*SlideTo)(false, false);
+    panel->isShowingOverviewText = false;
+}
+
+// Plays one slide, handing each frame's height and alpha to place.
+template <class Place>
+Engine::Routine PlaySlide(HudSlide slide, Place place) {
+    while (true) {
+        const float e = slide.Step(static_cast<float>(Engine::Time::GameTime()));
+        place(slide.Height(e), slide.Alpha(e));
+        if (slide.Done()) co_return;
+        co_await Engine::NextFrame();
+    }
+}
 
 }  // namespace Vornel::Lab

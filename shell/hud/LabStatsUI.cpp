@@ -88,41 +88,25 @@ void LabStatsUI::ViewTextOverviews() {
         return;
     }
     showRoutine_.Stop();
-    showRoutine_ = StartRoutine(ShowOverview());
-}
-
-Engine::Routine LabStatsUI::ShowOverview() {
-    isShowingOverviewText = true;
-    timeTextNextDisapear = static_cast<float>(Engine::Time::GameTime()) + lenghTextOverviewsShownFor;
-    SetOverviewText(true, false);
-    while (static_cast<float>(Engine::Time::GameTime()) < timeTextNextDisapear) co_await Engine::NextFrame();
-    SetOverviewText(false, false);
-    isShowingOverviewText = false;
+    showRoutine_ = StartRoutine(ShowOverviewFor<LabStatsUI, &LabStatsUI::SetOverviewText>(this));
 }
 
 void LabStatsUI::SetOverviewText(bool isEnabled, bool force) {
-    slideRoutine_.Stop();
-    slideRoutine_ = StartRoutine(Slide(isEnabled, force));
-}
-
-Engine::Routine LabStatsUI::Slide(bool isIn, bool force) {
     const float out = startingYOverviewPos * 2.0f;
-    HudSlide slide{isIn, force, static_cast<float>(Engine::Time::GameTime()), timeForOverviewTextToMoveIn, easingLerpType,
-                   isIn ? out : startingYOverviewPos, isIn ? startingYOverviewPos : out};
-    while (true) {
-        const float e = slide.Step(static_cast<float>(Engine::Time::GameTime()));
+    const HudSlide slide{isEnabled, force, static_cast<float>(Engine::Time::GameTime()), timeForOverviewTextToMoveIn, easingLerpType,
+                         isEnabled ? out : startingYOverviewPos, isEnabled ? startingYOverviewPos : out};
+    slideRoutine_.Stop();
+    slideRoutine_ = StartRoutine(PlaySlide(slide, [this](float height, float alpha) {
         const std::pair<Engine::Text*, Engine::Text*> rows[] = {{labProducitivityText.Get(), labProducitivityTitle.Get()},
                                                                 {staffHappinessText.Get(), staffHappinessTitle.Get()},
                                                                 {cellHappinessText.Get(), cellHappinessTitle.Get()},
                                                                 {feedLevelText.Get(), feedLevelTitle.Get()}};
         for (const auto& [number, title] : rows) {
             if (number == nullptr) continue;
-            HudSlide::Place(*number, slide.Height(e), slide.Alpha(e));
+            HudSlide::Place(*number, height, alpha);
             if (title) title->color = number->color;
         }
-        if (slide.Done()) co_return;
-        co_await Engine::NextFrame();
-    }
+    }));
 }
 
 }  // namespace Vornel::Lab

@@ -75,8 +75,6 @@ private:
         Engine::Text* number;
         Engine::Text* title;
     };
-    Engine::Routine ShowOverview();
-    Engine::Routine Slide(bool isIn, bool force);
     glm::vec2 ScreenPointOf(const Engine::RectTransform* rect) const;
     void FollowCap();
     // Rewrites a number only when what it shows changes.

@@ -19,6 +19,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
+#include "support/Pictures.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -26,16 +27,7 @@ namespace {
 namespace Names = Vornel::SceneNames;
 using Vornel::SceneManagement::SceneManager;
 
-std::string PictureDir() {
-    const char* set = std::getenv("VORNEL_PICTURE_DIR");
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
-    const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
-                                      : ec          ? std::filesystem::current_path() / "ui-pictures"
-                                                    : program.parent_path() / "ui-pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+using Testing::PictureDir;
 
 class ShellPictures : public ::testing::Test {
 protected:
