@@ -120,6 +120,31 @@ TEST_F(BootRoad, AUsedSlotGoesStraightToTheLab) {
     EXPECT_EQ(Manager()->CurrentSaveSlotNumber(), 2);
 }
 
+TEST_F(BootRoad, DeletingASlotAsksFirstThenEmptiesIt) {
+    Boot();
+    Slot(1)->OpenSave();
+    StepUntilIdleIn(Names::kCustomization);
+    ASSERT_FALSE(Manager()->CurrentSaveSlot()->isEmpty);
+    SceneManager::instance->LoadScene(Names::kMainMenu);
+    StepUntilIdleIn(Names::kMainMenu);
+    tw.World().FindObjectOfType<MainMenuController>()->ShowSaveLoadMenu();
+    tw.Step(2);
+    SaveSlotUI* slot = Slot(1);
+    EXPECT_TRUE(slot->deleteSaveBtn->IsInteractable());
+    EXPECT_NE(slot->saveDateText->text, "Empty");
+    slot->deleteSaveBtn->Press();
+    EXPECT_TRUE(slot->clearGameContainer->IsActiveSelf());
+    EXPECT_FALSE(slot->saveGameContainer->IsActiveSelf());
+    slot->CancleDeleteSave();
+    EXPECT_FALSE(slot->slotData->isEmpty) << "no is no";
+    slot->RequestToDelete();
+    slot->DeleteSave();
+    EXPECT_TRUE(slot->slotData->isEmpty);
+    EXPECT_EQ(slot->saveDateText->text, "Empty");
+    EXPECT_TRUE(slot->saveGameContainer->IsActiveSelf());
+    EXPECT_FALSE(std::filesystem::exists(tw.DataDir() + "/saveData/1") && !std::filesystem::is_empty(tw.DataDir() + "/saveData/1"));
+}
+
 TEST(SaveSlotLabels, ReadDebugEmptyOrTheDayMonthAndYearOfTheLastSave) {
     Testing::TestWorld tw;
     struct Case {
