@@ -17,6 +17,7 @@
 #include "presentation/widgets/LerpToSlider.h"
 #include "shell/hud/ClockUI.h"
 #include "shell/hud/GrantAndRepUI.h"
+#include "shell/hud/InteractionBlocker.h"
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
@@ -304,6 +305,13 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
     ClockUI* clock = BuildClock(top);
     NewHamburgerMenu* bar = BuildMenuBar(bottom);
     BuildRoomHoverText(canvasNode);
+    // Over the HUD and the lab, under the UI canvas's popups and stories.
+    Engine::Image* blocker = Kit::Scrim(canvasNode, "InteractionBlocker", Theme::WithAlpha(Theme::kPanel, 0.0f), true);
+    blocker->GetNode().SetActive(false);
+    canvasNode.AddComponentWith<InteractionBlocker>([&](InteractionBlocker& b) {
+        b.doNotDestoryOnLoad = false;
+        b.blockingLayer = &blocker->GetNode();
+    });
     auto* border = canvasNode.AddComponent<Engine::Animator>();
     border->SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kLabBorder));
     canvasNode.AddComponentWith<LabUIManager>([&](LabUIManager& m) {

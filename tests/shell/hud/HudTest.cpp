@@ -10,6 +10,8 @@
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/hud/ClockUI.h"
 #include "shell/hud/GrantAndRepUI.h"
+#include "shell/hud/InteractionBlocker.h"
+#include "shell/hud/RoomHoverText.h"
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/ProgressBar.h"
@@ -134,6 +136,26 @@ TEST_F(LabHud, AStationsDaysLeftAreRewrittenOnEveryRefresh) {
         bar->SetCompletionTime(4.0f + c.ahead);
         EXPECT_EQ(label->text, c.text) << c.ahead;
     }
+}
+
+TEST_F(LabHud, TheBlockerAndTheHoverTextAreThereForStoriesAndDragging) {
+    ASSERT_TRUE(InteractionBlocker::Exist());
+    Engine::Node* layer = InteractionBlocker::instance->blockingLayer.Get();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->IsActiveSelf());
+    InteractionBlocker::instance->Block();
+    EXPECT_TRUE(layer->IsActiveSelf());
+    InteractionBlocker::instance->Unblock();
+    EXPECT_FALSE(layer->IsActiveSelf());
+
+    ASSERT_TRUE(RoomHoverText::Exist());
+    RoomHoverText::instance->SetText("Medium station");
+    EXPECT_EQ(RoomHoverText::instance->theDisplayText->text, "Medium station");
+    RoomHoverText::instance->SetDefaultText();
+    EXPECT_EQ(RoomHoverText::instance->theDisplayText->text, RoomHoverText::instance->defaultText);
+    RoomHoverText::instance->ShowText();
+    tw.Step(2);
+    EXPECT_TRUE(RoomHoverText::instance->anim->IsInState("In"));
 }
 
 TEST(ClockWithoutQuests, APanelWithoutAQuestManagerIsLoggedAPlainClockIsNot) {
