@@ -160,15 +160,15 @@ void BuildCustomization(Engine::World& world) {
     Node& canvas = ShellTemplates::MakeCanvas(world, "Customization", 0);
     ShellTemplates::PlacedLabel(canvas, "Title", "Create your scientist", TextStyle::Title, Theme::kInk, {0.5f, 1.0f},
                                 {0.0f, -110.0f}, {960.0f, 80.0f}, true);
-    Kit::Panel panel = Kit::MakePanel(canvas, "Controls", {1000.0f, 1060.0f}, {0.0f, -400.0f});
+    Kit::Panel panel = Kit::MakePanel(canvas, "Controls", {1000.0f, 1000.0f}, {0.0f, -420.0f});
     Node& body = panel.body->GetNode();
     CharacterVisualUI& ui = *lookEditor;
-    Stepper(body, "Head", {-245.0f, 410.0f}, ui, [&ui] { ui.DecrementHead(); }, [&ui] { ui.IncrementHead(); });
-    Stepper(body, "Hair", {245.0f, 410.0f}, ui, [&ui] { ui.DecrementHairID(); }, [&ui] { ui.IncrementHairID(); });
-    Stepper(body, "Body", {-245.0f, 270.0f}, ui, [&ui] { ui.DecrementBody(); }, [&ui] { ui.IncrementBody(); });
-    Stepper(body, "Extras", {245.0f, 270.0f}, ui, [&ui] { ui.DecrementAccessory(); }, [&ui] { ui.IncrementAccessory(); });
-    PickerParts hair = PickerCard(body, "HairColour", "Hair colour", {-245.0f, 130.0f});
-    PickerParts skin = PickerCard(body, "SkinColour", "Skin", {245.0f, 130.0f});
+    Stepper(body, "Head", {-245.0f, 390.0f}, ui, [&ui] { ui.DecrementHead(); }, [&ui] { ui.IncrementHead(); });
+    Stepper(body, "Hair", {245.0f, 390.0f}, ui, [&ui] { ui.DecrementHairID(); }, [&ui] { ui.IncrementHairID(); });
+    Stepper(body, "Body", {-245.0f, 250.0f}, ui, [&ui] { ui.DecrementBody(); }, [&ui] { ui.IncrementBody(); });
+    Stepper(body, "Extras", {245.0f, 250.0f}, ui, [&ui] { ui.DecrementAccessory(); }, [&ui] { ui.IncrementAccessory(); });
+    PickerParts hair = PickerCard(body, "HairColour", "Hair colour", {-245.0f, 110.0f});
+    PickerParts skin = PickerCard(body, "SkinColour", "Skin", {245.0f, 110.0f});
 
     // Gender: one marker lit of three; no part depends on it.
     struct GenderEntry {
@@ -181,7 +181,7 @@ void BuildCustomization(Engine::World& world) {
     Engine::Button* genderButtons[3] = {};
     for (int i = 0; i < 3; ++i) {
         auto* button = Kit::MakeButton(body, genders[i].name, genders[i].caption, ButtonStyle::Secondary, {280.0f, Theme::kMinTapHeight},
-                                       {genders[i].x, -10.0f});
+                                       {genders[i].x, -20.0f});
         RectTransform& mark = Kit::Fill(button->GetNode(), "Selected");
         auto* fill = mark.GetNode().AddComponent<Engine::Image>();
         fill->sprite = Kit::Art(Theme::Art::kButton);
@@ -195,7 +195,7 @@ void BuildCustomization(Engine::World& world) {
     }
 
     // The name field.
-    RectTransform& field = Kit::Rect(body, "Name", kCentre, kCentre, kCentre, {0.0f, -160.0f}, {900.0f, Theme::kMinTapHeight});
+    RectTransform& field = Kit::Rect(body, "Name", kCentre, kCentre, kCentre, {0.0f, -185.0f}, {900.0f, Theme::kMinTapHeight});
     auto* fieldFace = field.GetNode().AddComponent<Engine::Image>();
     fieldFace->sprite = Kit::Art(Theme::Art::kButton);
     fieldFace->type = Engine::Image::Type::Sliced;
@@ -212,14 +212,14 @@ void BuildCustomization(Engine::World& world) {
         f.characterLimit = 32;
     });
 
-    Engine::Button* random = Kit::MakeButton(body, "Random", "", ButtonStyle::Secondary, {300.0f, Theme::kButtonHeight}, {-300.0f, -340.0f});
-    Kit::Icon(random->GetNode(), "Dice", ShellTemplates::Art::kDice, {-84.0f, 0.0f}, 72.0f)->color = Theme::kPrimary;
+    Engine::Button* random = Kit::MakeButton(body, "Random", "", ButtonStyle::Secondary, {330.0f, Theme::kButtonHeight}, {-285.0f, -370.0f});
+    Kit::Icon(random->GetNode(), "Dice", ShellTemplates::Art::kDice, {-100.0f, 0.0f}, 72.0f)->color = Theme::kPrimary;
     Engine::Text* randomLabel = Kit::FillLabel(random->GetNode(), "Label", "RANDOM", TextStyle::Body, Theme::kPrimary,
-                                               TextAlignment::MiddleLeft, 120.0f, 0.0f, 0.0f, 0.0f);
+                                               TextAlignment::MiddleLeft, 116.0f, 0.0f, 16.0f, 0.0f);
     randomLabel->fontStyle = Engine::FontStyle::Bold;
     randomLabel->wrap = false;
     Engine::Button* confirm =
-        Kit::MakeButton(body, "Confirm", "START MY LAB", ButtonStyle::Primary, {540.0f, Theme::kButtonHeight}, {150.0f, -340.0f});
+        Kit::MakeButton(body, "Confirm", "START MY LAB", ButtonStyle::Primary, {520.0f, Theme::kButtonHeight}, {165.0f, -370.0f});
 
     // The colour pickers float over the panel's top.
     // The screen's manager is made last; the pickers reach it through this.
