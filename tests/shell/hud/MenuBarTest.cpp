@@ -1,6 +1,7 @@
 // The menu bar and the touch relay of the lab HUD root, over the lab's own clock and screen fade.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,16 @@ TEST_F(MenuBar, OneMenuAtATimeWithTheScreenGreyAndTheClockPaused) {
 }
 
 TEST_F(MenuBar, ClosingTheResearchOrEquipmentScreenAsAStoryDoesPutsTheLabBack) {
-    for (auto [open, close] : {std::pair{&NewHamburgerMenu::OpenResearchProjectScreen, &NewHamburgerMenu::CloseResearchProjectScreen},
-                               std::pair{&NewHamburgerMenu::OpenEquipmentScreen, &NewHamburgerMenu::CloseEquipmentScreen}}) {
-        (bar->*open)();
+    NewHamburgerMenu* menuBar = bar;
+    const std::function<void()> opens[] = {[menuBar] { menuBar->OpenResearchProjectScreen(); },
+                                           [menuBar] { menuBar->OpenEquipmentScreen(); }};
+    const std::function<void()> closes[] = {[menuBar] { menuBar->CloseResearchProjectScreen(); },
+                                            [menuBar] { menuBar->CloseEquipmentScreen(); }};
+    for (int i = 0; i < 2; ++i) {
+        opens[i]();
         tw.StepSeconds(0.4);
         ASSERT_TRUE(DaySimulator::instance->IsPaused());
-        (bar->*close)();
+        closes[i]();
         tw.StepSeconds(0.4);
         EXPECT_FALSE(DaySimulator::instance->IsPaused());
         EXPECT_FALSE(Grey());
