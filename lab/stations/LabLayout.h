@@ -2,35 +2,31 @@
 
 #include <glm/glm.hpp>
 
+#include "lab/LabRooms.h"
+
 namespace Vornel::Lab::Station {
 
-// Where the lab's rooms, stations and spots are, in world units (100 art pixels to a unit; y up,
-// the camera looking along +z from negative z). Three rooms are stacked, each 9 wide: the staff
-// room below, the lab, the office above. Everything stands on the plane z = 0 but the stations,
-// which stand back at z = 1 so the members working at them are drawn in front.
+// Where the stations and spots are in the lab's rooms (see LabRooms; 100 art pixels to a unit of
+// station art; y up, the camera looking along +z from negative z). Everything stands on the plane
+// z = 0 but the stations, which stand back at z = 1 so the members working at them are drawn in front.
 struct LabLayout {
-    struct Room {
-        glm::vec2 min{0.0f};
-        glm::vec2 max{0.0f};
-        glm::vec2 Centre() const { return (min + max) * 0.5f; }
-    };
+    using Room = LabRooms::Room;
 
-    static constexpr Room kStaffRoom{{-4.5f, -6.0f}, {4.5f, 0.0f}};
-    static constexpr Room kLab{{-4.5f, 0.0f}, {4.5f, 9.0f}};
-    static constexpr Room kOffice{{-4.5f, 9.0f}, {4.5f, 15.0f}};
+    static constexpr Room kStaffRoom = LabRooms::kStaffRoom;
+    static constexpr Room kLab = LabRooms::kLab;
+    static constexpr Room kOffice = LabRooms::kOffice;
 
     static constexpr float kStationDepth = 1.0f;
     // The depth idle members stand at: in front of those at the stations.
     static constexpr float kIdleDepth = -0.5f;
 
-    // Feet of each station (the art stands on them), at the back of each room's floor, which is the
-    // room's lowest 1.3 units.
+    // Feet of each station (the art stands on them), towards the back of each room's floor.
     static constexpr glm::vec2 kMediumStation{-3.0f, 1.3f};
     static constexpr glm::vec2 kDifferentiationStation{0.0f, 1.3f};
     static constexpr glm::vec2 kStemCellStation{3.0f, 1.3f};
-    static constexpr glm::vec2 kStaffRoomStation{0.0f, -4.75f};
-    static constexpr glm::vec2 kResearchPaperStation{-2.2f, 10.3f};
-    static constexpr glm::vec2 kSocialStation{2.3f, 10.3f};
+    static constexpr glm::vec2 kStaffRoomStation{0.0f, -3.25f};
+    static constexpr glm::vec2 kResearchPaperStation{-2.2f, 8.9f};
+    static constexpr glm::vec2 kSocialStation{2.3f, 8.9f};
     // Members work standing on the front of the floor, their heads level with the bench top.
     static constexpr float kPlaceHeightAboveFeet = -1.05f;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/data/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/input/TouchLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "lab/stations/DifferentiationStation.h"
 #include "lab/stations/FeedingLabStation.h"
+#include "lab/stations/LabLayout.h"
 #include "lab/stations/LabStationManager.h"
 #include "lab/stations/LabStationTuning.h"
 #include "lab/stations/StaffRoomStation.h"
@@ -84,7 +86,9 @@ TEST(LabStationsScene, AMemberAtWorkIsBackAtItsStationWhenTheLabIsLoadedAgain) {
 // up and down), a drag from each idle point's spot to the medium station picks the player up
 // wherever the lab put them and puts them to work; the rest land on nothing. A batch then adds 10
 // to the feed stock.
-TEST(LabStationsScene, PlainDragsBetweenFixedScreenSpotsPutThePlayerToWorkAtTheMediumStation) {
+// The demo's drags, from the lab's own camera: pick the player up wherever its idle point fell and
+// drop it on the medium station.
+TEST(LabStationsScene, PlainDragsFromTheIdleSpotsPutThePlayerToWorkAtTheMediumStation) {
     Testing::TestWorld tw;
     Testing::ConsoleCapture console;
     // The player's idle point is a random pick; the gestures reach any of them.
@@ -92,17 +96,19 @@ TEST(LabStationsScene, PlainDragsBetweenFixedScreenSpotsPutThePlayerToWorkAtTheM
     Engine::Screen::SetSize(1080, 1920);
     tw.UseInput();
     ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-    Engine::Node* cameraNode = tw.World().CreateNode("Main Camera");
-    cameraNode->tag = "MainCamera";
-    cameraNode->GetTransform().SetPosition({0.0f, 4.5f, -10.0f});
-    cameraNode->AddComponent<Engine::Camera>()->orthographicSize = 8.0f;
-    cameraNode->AddComponent<Engine::TouchLayer>();
     tw.Step(3);
+    Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto onScreen = [&](glm::vec3 world) {
+        return Engine::Input::ToWindowPoint(glm::vec2(camera->WorldToScreenPoint(world)));
+    };
     auto* medium = LabStationManager::instance->MediumLabStation();
     auto* feed = Vornel::SharedVariablesManager::instance->Get("FEED_COUNT");
     const float stock = feed->Value();
-    for (float x : {84.0f, 264.0f, 450.0f, 630.0f, 816.0f, 996.0f}) {
-        tw.Drag({x, 1356.0f}, {180.0f, 1164.0f}, 20);
+    const glm::vec2 station = onScreen(medium->GetTransform().Position() + glm::vec3(0.0f, 0.8f, 0.0f));
+    for (const glm::vec3& idle : Vornel::Lab::Station::LabLayout::kIdlePoints) {
+        // A member's middle, about a unit above its feet.
+        tw.Drag(onScreen(idle + glm::vec3(0.0f, 1.0f, 0.0f)), station, 20);
         tw.Step(30);
     }
     Vornel::Staff::PlayerStaffMember* player = StaffManager::instance->userStaffMember.Get();

@@ -19,6 +19,7 @@
 #include "presentation/gameui/VornelPopupManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 #include "support/ReportCapture.h"
+#include "support/Pictures.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -27,16 +28,7 @@ using namespace Vornel::UI;
 using Engine::Node;
 using Kit = GameUiKit;
 
-std::string PictureDir() {
-    const char* set = std::getenv("VORNEL_PICTURE_DIR");
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
-    const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
-                                      : ec          ? std::filesystem::current_path() / "ui-pictures"
-                                                    : program.parent_path() / "ui-pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+using Testing::PictureDir;
 
 class GameUiPictures : public ::testing::Test {
 protected:
