@@ -18,6 +18,8 @@ public:
 
     // The definition with that id, or none.
     StaffMemberDataAsset* GetStaffMember(int id) const;
+    // One more collaborator may join the lab (a career rise); no slots are kept yet.
+    void IncrementStaffMemberSlots() {}
 
     // Every definition by its id.
     std::map<int, Engine::Ref<StaffMemberDataAsset>> allStaffMembers{};

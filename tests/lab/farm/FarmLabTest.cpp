@@ -15,6 +15,7 @@
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 
@@ -73,6 +74,7 @@ TEST_F(FarmLabTest, ANewLabHasItsDishesAndFreezerAndStemCellsGrowingInTheMainDis
     ASSERT_TRUE(FarmManager::Exist());
     ASSERT_TRUE(Vornel::Shared::Freezer::Exist());
     tw.Step();
+    Testing::PassTheOpening();
     const FarmManager& farm = *FarmManager::instance;
     ASSERT_EQ(farm.CultureDishes().size(), 5u);
     CultureDish* main = farm.CultureDishes()[0].Get();
@@ -99,6 +101,7 @@ TEST_F(FarmLabTest, ANewLabHasItsDishesAndFreezerAndStemCellsGrowingInTheMainDis
 TEST_F(FarmLabTest, InADayOfTheLabFedCellsGrowAndStarvedOnesDie) {
     ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
     tw.Step();
+    Testing::PassTheOpening();
     FarmManager& farm = *FarmManager::instance;
     farm.UnlockNewDish();
     CultureDish* fed = farm.CultureDishes()[0].Get();

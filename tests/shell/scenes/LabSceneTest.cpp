@@ -14,6 +14,7 @@
 #include "shell/debug/DebugTools.h"
 #include "shell/scenes/HeadlessDayRun.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST_F(LabSceneTest, HoldsTheManagersAndRunsADayOfTicksAFewTimesASecond) {
     });
 
     tw.Step();  // the clock's start
+    Testing::PassTheOpening();
     const int frames = StepToEndOfDay();
     // 300 s of play; float sums of the day fraction may stretch it by a few frames.
     EXPECT_NEAR(frames, kDayFrames, kDayFrames / 1000);
@@ -109,18 +111,25 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     play(1);
     tw.Restart();
     play(1);
-    // Each day's line, then one per unlocked dish: a new game has its main dish alone.
-    ASSERT_EQ(lines.size(), 4u);
+    // Each day's line, then one per unlocked dish (a new game has its main dish alone), then the
+    // story's two: the career and the stories played that day.
+    constexpr std::size_t kPerDay = 4;
+    ASSERT_EQ(lines.size(), 2 * kPerDay);
+    const std::size_t second = kPerDay;
     EXPECT_EQ(lines[0].rfind("day 1 ended: grant ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[2].rfind("day 2 ended: grant ", 0), 0u) << lines[2];
-    for (const auto& line : {lines[0], lines[2]}) {
+    EXPECT_EQ(lines[second].rfind("day 2 ended: grant ", 0), 0u) << lines[second];
+    for (const auto& line : {lines[0], lines[second]}) {
         EXPECT_NE(line.find(", reputation "), std::string::npos) << line;
         EXPECT_NE(line.find(", feed "), std::string::npos) << line;
         EXPECT_EQ(line.find("none"), std::string::npos) << "every value is found: " << line;
     }
     EXPECT_EQ(lines[1].rfind("  dish MainCultureDish: Stem, live ", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[3].rfind("  dish MainCultureDish: Stem, live ", 0), 0u) << lines[3];
-    EXPECT_NE(lines[1], lines[3]) << "the second day grew on from what the first one saved";
+    EXPECT_EQ(lines[second + 1].rfind("  dish MainCultureDish: Stem, live ", 0), 0u) << lines[second + 1];
+    EXPECT_NE(lines[1], lines[second + 1]) << "the second day grew on from what the first one saved";
+    EXPECT_NE(lines[2].find(" Undergraduate, main story "), std::string::npos) << lines[2];
+    // The welcome story of the new game went on by itself; the second day, resumed, had none.
+    EXPECT_EQ(lines[3], "  stories played 1");
+    EXPECT_EQ(lines[second + 3], "  stories played 0");
 }
 
 }  // namespace
