@@ -30,12 +30,7 @@ void AddStoryManager(const LabSceneParts::Context& context) {
         stories.doNotDestoryOnLoad = false;
         stories.viewLayerPath = std::string(Vornel::UI::GameUiTemplates::kGameUiCanvas) + "/" +
                                 Vornel::UI::GameUiTemplates::kMenuLayer;
-        stories.soloStoryBuilder = StoryTemplates::kSoloView;
-        stories.twoStaffStoryBuilder = StoryTemplates::kTwoStaffView;
-        stories.journalStoryBuilder = StoryTemplates::kJournalView;
-        stories.newsStoryBuilder = StoryTemplates::kNewsView;
-        stories.onScreenSoloStoryBuilder = StoryTemplates::kOnScreenSoloView;
-        stories.staffDialogueRendererTemplate = StoryTemplates::kDialogueRenderer;
+        StoryTemplates::UseTheGameViews(stories);
         stories.closeMenuAction = Engine::Assets::Load<Vornel::GeneratedAction>(Vornel::GeneratedAction::DATA_LOCATION +
                                                                               Vornel::GeneratedAction::PREFIX + "CLOSE_MENU");
         stories.Keep(stories.OnStoryStart.Add([] { ++storiesToday; }));

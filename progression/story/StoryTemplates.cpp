@@ -19,6 +19,7 @@
 #include "presentation/gameui/Theme.h"
 #include "progression/story/NewspaperStoryBuilder.h"
 #include "progression/story/OnScreenSoloStoryBuilder.h"
+#include "progression/story/StoryManager.h"
 #include "progression/story/TwoStaffStoryBuilder.h"
 #include "staff/character/StaffAnimationTrigger.h"
 #include "staff/character/StaffCharacterTemplate.h"
@@ -102,10 +103,15 @@ Portrait MakePortrait(Node& parent, const std::string& name, glm::vec2 position,
     constexpr float kInset = 20.0f;
     constexpr glm::vec2 kCard{StoryTemplates::kPortraitWidth + 2.0f * kInset, StoryTemplates::kPortraitHeight + 2.0f * kInset};
     Kit::Panel panel = Kit::MakePanel(parent, name, kCard, position, face);
-    panel.root->GetNode().AddComponent<Engine::CanvasGroup>();
     RectTransform& picture = Kit::Fill(panel.body->GetNode(), "Picture", kInset, kInset, kInset, kInset);
     auto* image = picture.GetNode().AddComponent<Engine::RawImage>();
     image->raycastTarget = false;
+    // A texel in from each edge, so a card drawn smaller never samples beyond the picture.
+    constexpr float kTexelX = 1.0f / StoryTemplates::kPortraitWidth;
+    constexpr float kTexelY = 1.0f / StoryTemplates::kPortraitHeight;
+    image->uvRect = {kTexelX, kTexelY, 1.0f - 2.0f * kTexelX, 1.0f - 2.0f * kTexelY};
+    // Over the listener's card while the other one speaks.
+    Tile(panel.body->GetNode(), "Shade", Theme::WithAlpha(Theme::kInk, 0.0f));
     Portrait portrait;
     portrait.card = &panel.root->GetNode();
     portrait.image = image;
@@ -114,9 +120,10 @@ Portrait MakePortrait(Node& parent, const std::string& name, glm::vec2 position,
 }
 
 void Bubble(Node& root, UI::BubbleSide side) {
-    RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {Theme::kReferenceResolution.x, 400.0f});
+    RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f},
+                                {Theme::kReferenceResolution.x, static_cast<float>(StoryTemplates::kBubbleHeight)});
     root.AddComponent<Engine::CanvasGroup>();
-    Kit::SpeechBubble bubble = Kit::MakeSpeechBubble(root, "Speech", side, {860.0f, 290.0f}, 56.0f);
+    Kit::SpeechBubble bubble = Kit::MakeSpeechBubble(root, "Speech", side, {860.0f, 250.0f}, 52.0f);
     bubble.text->bestFit = true;
     bubble.text->minSize = Theme::kCaptionSize;
     bubble.text->maxSize = Theme::kBodySize;
@@ -132,6 +139,7 @@ Qev::UI::GraphicalButton* CloseButton(Node& parent, const std::string& caption, 
 }
 
 struct PageLook {
+    float height;
     const char* kicker;
     const char* edition;
     const char* picture;
@@ -146,10 +154,10 @@ void BuildPage(Node& root, const PageLook& look) {
     view->animator = Animate(root, "StoryPage");
     view->newsPaperTitles = look.titles;
 
-    constexpr glm::vec2 kPageSize{968.0f, 1640.0f};
+    const glm::vec2 kPageSize{968.0f, look.height};
     Kit::Panel page = Kit::MakePanel(root, "Page", kPageSize, {0.0f, 10.0f});
     Node& body = page.body->GetNode();
-    constexpr float kWidth = kPageSize.x - 2.0f * 48.0f;
+    const float kWidth = kPageSize.x - 2.0f * 48.0f;
     const Engine::Color titleColour = look.banded ? Theme::kPanel : Theme::kInk;
 
     if (look.banded) {
@@ -228,11 +236,21 @@ void BuildPage(Node& root, const PageLook& look) {
 
 }  // namespace
 
+void StoryTemplates::UseTheGameViews(StoryManager& manager) {
+    manager.soloStoryBuilder = kSoloView;
+    manager.twoStaffStoryBuilder = kTwoStaffView;
+    manager.journalStoryBuilder = kJournalView;
+    manager.newsStoryBuilder = kNewsView;
+    manager.onScreenSoloStoryBuilder = kOnScreenSoloView;
+    manager.staffDialogueRendererTemplate = kDialogueRenderer;
+}
+
 void StoryTemplates::BuildDialogueView(Node& root) {
     RectTransform::Of(root).Stretch();
     root.AddComponent<Engine::CanvasGroup>();
     auto* view = root.AddComponent<TwoStaffStoryBuilder>();
     view->animator = Animate(root, "StoryView");
+    view->bubbleHeight = kBubbleHeight;
     view->leftSpeechBubbleTemplate = kLeftBubble;
     view->rightSpeechBubbleTemplate = kRightBubble;
     view->talkingAnimation = Trigger("SA_TwoStaff_Talking");
@@ -281,12 +299,12 @@ void StoryTemplates::BuildLeftBubble(Node& root) { Bubble(root, UI::BubbleSide::
 void StoryTemplates::BuildRightBubble(Node& root) { Bubble(root, UI::BubbleSide::Right); }
 
 void StoryTemplates::BuildNewsView(Node& root) {
-    BuildPage(root, {"MORNING EDITION", "LAB PAGES", "NewsPicture", false,
+    BuildPage(root, {1540.0f, "MORNING EDITION", "LAB PAGES", "NewsPicture", false,
                      {"THE DAILY PIPETTE", "CELL CITY GAZETTE", "THE PETRI POST", "MORNING MICROSCOPE"}});
 }
 
 void StoryTemplates::BuildJournalView(Node& root) {
-    BuildPage(root, {"PEER REVIEWED", "RESEARCH ARTICLE", "JournalPicture", true,
+    BuildPage(root, {1400.0f, "PEER REVIEWED", "RESEARCH ARTICLE", "JournalPicture", true,
                      {"THE PIPETTE QUARTERLY", "LETTERS IN PETRI SCIENCE", "ANNALS OF THE CULTURE CLUB"}});
 }
 
@@ -305,19 +323,19 @@ void StoryTemplates::BuildOnScreenSoloView(Node& root) {
     box.body->raycastTarget = false;
 
     RectTransform& card = Kit::Rect(body, "Portrait", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {28.0f, 0.0f},
-                                    {236.0f, 284.0f});
+                                    {280.0f, 284.0f});
     Tile(card.GetNode(), "Face", Theme::kPrimarySoft);
     RectTransform& picture = Kit::Fill(card.GetNode(), "Picture", 12.0f, 12.0f, 12.0f, 12.0f);
     auto* image = picture.GetNode().AddComponent<Engine::RawImage>();
     image->raycastTarget = false;
     // The head and shoulders of the portrait picture.
-    image->uvRect = {0.05f, 0.28f, 0.9f, 0.72f};
+    image->uvRect = {0.04f, 0.3f, 0.92f, 0.7f};
     view->portrait = &card.GetNode();
     view->portraitImage = image;
     view->portraitName = NamePlate(box.root->GetNode(), {0.0f, 1.0f}, {0.0f, 0.5f}, {48.0f, 4.0f}, Theme::kPrimary);
 
     Engine::Text* text = Kit::FillLabel(body, "Text", "", UI::TextStyle::Body, Theme::kInk, TextAlignment::MiddleLeft,
-                                        300.0f, 40.0f, 64.0f, 44.0f);
+                                        336.0f, 40.0f, 64.0f, 44.0f);
     text->bestFit = true;
     text->minSize = Theme::kLabelSize - 2;
     text->maxSize = Theme::kBodySize;
@@ -342,9 +360,9 @@ void StoryTemplates::BuildDialogueRenderer(Node& root) {
         Staff::CharacterVisual* visual = Staff::StaffCharacterTemplate::Build(*character);
         Node* cameraNode = root.AddChild(std::string("Camera") + name);
         // Head and shoulders of a character about 2.2 units tall standing at the root.
-        cameraNode->GetTransform().SetLocalPosition({x, 1.5f, -10.0f});
+        cameraNode->GetTransform().SetLocalPosition({x, 1.56f, -10.0f});
         auto* camera = cameraNode->AddComponent<Engine::Camera>();
-        camera->orthographicSize = 0.98f;
+        camera->orthographicSize = 1.02f;
         camera->backgroundColor = background;
         camera->targetTexture = texture;
         return std::make_pair(visual, camera);

@@ -4,6 +4,8 @@
 
 namespace Vornel::Story {
 
+class StoryManager;
+
 // The story views and the portrait renderer as object templates, in the game's look: the two-person
 // dialogue (also the solo one) with its bubbles, the newspaper and the journal pages, the on-screen
 // box, and the off-screen pair of characters whose cameras draw the portraits.
@@ -23,8 +25,13 @@ public:
     // Portrait pictures, in pixels (and canvas units on the cards).
     static constexpr int kPortraitWidth = 408;
     static constexpr int kPortraitHeight = 520;
+    // Height each bubble adds to the dialogue.
+    static constexpr int kBubbleHeight = 340;
 
     StoryTemplates() = delete;
+
+    // Names these templates in the manager's fields, as the lab scene has it.
+    static void UseTheGameViews(StoryManager& manager);
 
     static void BuildDialogueView(Engine::Node& root);
     static void BuildLeftBubble(Engine::Node& root);
