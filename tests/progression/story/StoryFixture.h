@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "lab/actions/GeneratedAction.h"
 #include "lab/clock/DaySimulator.h"
@@ -36,6 +43,14 @@ using Vornel::Story::StoryType;
 // (Ingrid Halvorsen), and the story manager with the game's views drawing on the canvas.
 class StoryTest : public ::testing::Test {
 protected:
+    // A phone's screen at the reference size, touched through the event system.
+    StoryTest() {
+        Engine::RenderSystem::Of(tw.World()).SetRenderer(std::make_unique<Engine::NullRenderer>(glm::ivec2{1080, 1920}));
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::EventSystem::Install(tw.World());
+        tw.UseInput();
+    }
+
     void SetUp() override {
         Engine::World& world = tw.World();
         world.Instantiate(Vornel::UI::GameUiTemplates::kGameUiCanvas);
@@ -92,6 +107,11 @@ protected:
     }
     // A tap anywhere: the views go on at any touch.
     void Tap() { tw.Tap({540.0f, 1200.0f}); }
+    // A tap on the middle of an element.
+    void TapOn(const Engine::Node& node) {
+        const auto corners = Engine::RectTransform::Of(const_cast<Engine::Node&>(node)).GetWorldCorners();
+        tw.Tap(Engine::Input::ToWindowPoint((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f));
+    }
     // Steps until no story plays, at most the seconds given.
     void StepUntilNoStory(double seconds = 3.0) {
         for (double t = 0.0; stories->IsStoryBeingPlayed() && t < seconds; t += tw.FrameDelta()) tw.Step();
