@@ -4,14 +4,10 @@
 // page and an on-screen line. The checks make sure each frame shows what it must.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "StoryFixture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +17,7 @@
 #include "presentation/gameui/Theme.h"
 #include "staff/character/CharacterVisual.h"
 #include "staff/character/StaffCharacterTemplate.h"
+#include "support/Pictures.h"
 #include "support/ReportCapture.h"
 #include "tutorial/states/WelcomeToLabState.h"
 
@@ -29,17 +26,6 @@ namespace {
 using namespace StoryTesting;
 namespace Theme = Vornel::UI::Theme;
 using Kit = Vornel::UI::GameUiKit;
-
-std::string PictureDir() {
-    const char* set = std::getenv("VORNEL_PICTURE_DIR");
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
-    const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
-                                      : ec          ? std::filesystem::current_path() / "story-pictures"
-                                                    : program.parent_path() / "story-pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 class StoryPictures : public StoryTest {
 protected:
@@ -93,17 +79,8 @@ protected:
         }
     }
 
-    void Save(const std::string& name) {
-        const std::string path = PictureDir() + "/" + name;
-        ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
-        std::cout << "[ picture  ] " << path << "\n";
-    }
-
-    Engine::Color PixelAt(int x, int y) {
-        Engine::PixelImage frame;
-        EXPECT_TRUE(Engine::RenderSystem::Of(tw.World()).GetRenderer().ReadPixels(frame));
-        return frame.GetPixel(x, y);
-    }
+    void Save(const std::string& name) { ASSERT_TRUE(Testing::SavePicture(tw.World(), "story-pictures", name)) << name; }
+    Engine::Color PixelAt(int x, int y) { return Testing::FramePixel(tw.World(), x, y); }
 
     // Stories that take the screen slide the HUD away.
     void HideHud() { hud->SetActive(false); }
