@@ -140,9 +140,9 @@ TEST_F(StoryManagerTest, ThePortraitsShowThePlayerAndTheStorysPerson) {
         ASSERT_TRUE(stories->staffDialogueRenderer) << c.name;
         EXPECT_EQ(stories->staffDialogueRenderer->CharacterA(), c.a) << c.name;
         EXPECT_EQ(stories->staffDialogueRenderer->CharacterB(), c.b) << c.name;
-        Engine::Node* renderer = &stories->staffDialogueRenderer->GetNode();
+        Engine::Ref<Engine::Node> renderer = &stories->staffDialogueRenderer->GetNode();
         CloseTheStory();
-        EXPECT_TRUE(renderer->IsDestroyed() || !stories->staffDialogueRenderer) << "the portraits go with the view";
+        EXPECT_FALSE(renderer) << "the portraits go with the view";
     }
 }
 
