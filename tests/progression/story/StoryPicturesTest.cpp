@@ -104,8 +104,18 @@ TEST_F(StoryPictures, ATwoPersonDialogueWithPortraits) {
     tw.StepSeconds(1.0);
     ASSERT_EQ(ShownLines().size(), 3u);
     Save("story_1_dialogue.png");
-    // The greyed lab in a corner; the speaking portrait's soft coral face at its card's edge.
+    // The greyed lab in a corner.
     EXPECT_LT(PixelAt(10, 400).r, Theme::kLabWall.r * 0.7f);
+    for (int tap = 0; tap < 6 && !Dialogue()->hasBeenCompleted; ++tap) {
+        Tap();
+        tw.StepSeconds(0.4);
+    }
+    ASSERT_TRUE(Dialogue()->hasBeenCompleted);
+    tw.StepSeconds(0.5);
+    Save("story_1b_dialogue_read.png");
+    // The continue button's teal in the middle of the bottom.
+    const Engine::Color next = PixelAt(540, 120);
+    EXPECT_NEAR(next.g, Theme::kPrimary.g, 0.05f);
     EXPECT_EQ(reports.Problems(), 0u);
 }
 
