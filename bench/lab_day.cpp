@@ -24,6 +24,7 @@
 #include "staff/roster/StaffManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -82,6 +83,7 @@ void BM_LabDay(benchmark::State& state) {
         bool ended = false;
         Engine::Subscription endOfDay = DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
         tw->Step();  // the clock's start; its day begins on the next frame
+        Testing::PassTheOpening();
         if (!FillEveryDish()) {
             state.SkipWithError("the lab's dishes could not all be filled");
             break;

@@ -84,6 +84,10 @@ public:
     void OnStarted() override;
 
     std::string stationName = "UNNAMED STATION";
+
+    // Open in a new lab; the tutorial opens these again once it has welcomed the player.
+
+    bool startsUnlocked = false;
     bool canAttachStaff = true;
     std::vector<StationRequirements> TEMP_requirements{};
     bool canMoveAwayWhileUsing = false;

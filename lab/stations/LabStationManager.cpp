@@ -55,6 +55,11 @@ void LabStationManager::UnlockAllStations() {
         if (station) station->HasBeenUnlocked(true);
 }
 
+void LabStationManager::UnlockStartingStations() {
+    for (const auto& station : stations)
+        if (station && station->startsUnlocked) station->HasBeenUnlocked(true);
+}
+
 void LabStationManager::OnLabUpgraded() {
     for (BaseLabStation* station : {static_cast<BaseLabStation*>(mediumLabStation.Get()),
                                     static_cast<BaseLabStation*>(differentiationStation.Get()),

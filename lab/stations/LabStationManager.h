@@ -45,6 +45,8 @@ public:
     BaseLabStation* GetLabStation(Staff::StaffMemberActivity activity) const;
     void LockAllStations();
     void UnlockAllStations();
+    // Opens again the stations a new lab starts with; the others keep their state.
+    void UnlockStartingStations();
     // Unlocks the medium, differentiation and stem-cell stations and shortens their tasks.
     void OnLabUpgraded();
 

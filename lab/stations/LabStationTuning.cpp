@@ -13,6 +13,7 @@ ENGINE_REGISTER_ASSET(LabStationTuning);
 
 void LabStationTuning::ApplyTo(BaseLabStation& station) const {
     station.stationName = stationName;
+    station.startsUnlocked = startsUnlocked;
     station.maxStaffOnStation = maxStaffOnStation;
     station.workToCompleteTask = workToCompleteTask;
     station.stationUpgradeAmount = stationUpgradeAmount;

@@ -20,7 +20,9 @@ TEST(VornelAdsHelperTest, NoRequestDuringTheMainTutorialAndEachOneAfterIsReporte
     Testing::RecordingAnalytics events;
     ASSERT_TRUE(events.Ready());
     VornelAdsHelper::lastCallFrom.clear();
-    auto* tutorial = tw.World().CreateNode("Tutorial")->AddComponent<Vornel::Tutorial::TutorialManager>();
+    // Played, not skipped: the main tutorial runs until it is marked complete.
+    auto* tutorial = tw.World().CreateNode("Tutorial")->AddComponentWith<Vornel::Tutorial::TutorialManager>(
+        [](Vornel::Tutorial::TutorialManager& t) { t.DEBUG_SkipMainTutorial = false; });
     tw.Step();
 
     VornelAdsHelper::TryToPlayAd("QUEST");

@@ -40,6 +40,8 @@
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffMember.h"
 #include "staff/roster/StaffMemberDataAsset.h"
+#include "support/LabOpening.h"
+#include "support/Pictures.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -52,68 +54,23 @@ using Vornel::Staff::StaffMember;
 using Vornel::Staff::StaffMemberDataAsset;
 namespace Theme = Vornel::UI::Theme;
 
-std::string PictureDir() {
-    const char* set = std::getenv("VORNEL_PICTURE_DIR");
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
-    const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
-                                      : ec          ? std::filesystem::current_path() / "lab-pictures"
-                                                    : program.parent_path() / "lab-pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 class LabPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
         if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        // The lab-only view: 9 units across the portrait screen.
-        Engine::Node* cameraNode = tw.World().CreateNode("Main Camera");
-        cameraNode->tag = "MainCamera";
-        cameraNode->GetTransform().SetPosition({0.0f, 4.5f, -10.0f});
-        auto* camera = cameraNode->AddComponent<Engine::Camera>();
-        camera->orthographicSize = 8.0f;
-        camera->backgroundColor = Theme::kNight;
-        cameraNode->AddComponent<Engine::TouchLayer>();
-        BuildRooms();
+        // The lab's own camera and rooms, past the welcome of a new game.
         tw.Step(3);
+        Testing::PassTheOpening();
+        tw.StepSeconds(1.5);
         ASSERT_TRUE(StaffManager::Exist());
         ASSERT_TRUE(LabStationManager::Exist());
     }
     void TearDown() override {
-        textures.clear();
         Engine::Console::SetSink({});
     }
 
-    // A flat block of colour over a world rectangle.
-    void Block(const char* name, glm::vec2 min, glm::vec2 max, Engine::Color color, int order, float depth = 5.0f) {
-        textures.push_back(std::make_unique<Engine::Texture>(Engine::PixelImage(4, 4, color)));
-        Engine::Node* node = tw.World().CreateNode(name);
-        node->GetTransform().SetPosition({(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f, depth});
-        node->GetTransform().SetLocalScale({(max.x - min.x), (max.y - min.y), 1.0f});
-        auto* sprite = node->AddComponent<Engine::SpriteRenderer>();
-        sprite->sprite = Engine::Sprite::Create(textures.back().get(), {}, {0.5f, 0.5f}, 4.0f);
-        sprite->sortingOrder = order;
-    }
-    // Wall, floor and the slab under each room, as the lab background will draw them.
-    void BuildRooms() {
-        for (const LabLayout::Room& room : {LabLayout::kStaffRoom, LabLayout::kLab, LabLayout::kOffice}) {
-            Block("Wall", room.min, room.max, Theme::kLabFloor, -100);
-            Block("Floor", room.min, {room.max.x, room.min.y + 1.3f}, Theme::kLabWall, -99);
-            Block("Skirting", {room.min.x, room.min.y + 1.3f}, {room.max.x, room.min.y + 1.42f}, Theme::Hex(0xA3BCD8), -98);
-            Block("Slab", {room.min.x - 0.5f, room.min.y - 0.18f}, {room.max.x + 0.5f, room.min.y + 0.02f}, Theme::Hex(0x3B4A6B), -97);
-        }
-        Block("WallLeft", {-5.2f, -6.2f}, {-4.5f, 15.2f}, Theme::Hex(0x3B4A6B), -96);
-        Block("WallRight", {4.5f, -6.2f}, {5.2f, 15.2f}, Theme::Hex(0x3B4A6B), -96);
-        // Windows on the lab's back wall.
-        for (float x : {-2.6f, 2.6f}) {
-            Block("Window", {x - 1.3f, 5.2f}, {x + 1.3f, 7.6f}, Theme::Hex(0xFFFFFF), -95);
-            Block("Sky", {x - 1.15f, 5.35f}, {x + 1.15f, 7.45f}, Theme::Hex(0x9FD3F0), -94);
-            Block("Bar", {x - 0.04f, 5.35f}, {x + 0.04f, 7.45f}, Theme::Hex(0xFFFFFF), -93);
-        }
-    }
     StaffMember* Hire(const std::string& name) {
         auto* definition = Engine::Assets::Load<StaffMemberDataAsset>(StaffMemberDataAsset::DATA_LOCATION + name);
         EXPECT_NE(definition, nullptr) << name;
@@ -121,12 +78,11 @@ protected:
         return StaffManager::GetStaffMemberFromSettings(definition);
     }
     void Save(const std::string& name) {
-        const std::string path = PictureDir() + "/" + name;
+        const std::string path = Testing::PictureDir("lab-pictures") + "/" + name;
         ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
     }
 
     Testing::TestWorld tw;
-    std::vector<std::unique_ptr<Engine::Texture>> textures;
 };
 
 TEST_F(LabPictures, TheLabWithItsStationsAndStaffAtWork) {

@@ -26,6 +26,7 @@
 #include "staff/roster/StaffManager.h"
 #include "support/ConsoleCapture.h"
 #include "support/ReportCapture.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -58,6 +59,8 @@ TEST(LabStationsScene, AMemberAtWorkIsBackAtItsStationWhenTheLabIsLoadedAgain) {
     Testing::ConsoleCapture console;
     ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
     tw.Step(3);
+    Testing::PassTheOpening();
+    tw.StepSeconds(1.5);
     ASSERT_TRUE(LabStationManager::Exist());
     auto* medium = LabStationManager::instance->MediumLabStation();
     Vornel::Staff::PlayerStaffMember* player = StaffManager::instance->userStaffMember.Get();
@@ -97,6 +100,8 @@ TEST(LabStationsScene, PlainDragsFromTheIdleSpotsPutThePlayerToWorkAtTheMediumSt
     tw.UseInput();
     ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
     tw.Step(3);
+    Testing::PassTheOpening();
+    tw.StepSeconds(1.5);
     Engine::Camera* camera = Engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
     auto onScreen = [&](glm::vec3 world) {

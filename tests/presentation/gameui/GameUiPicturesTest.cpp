@@ -78,7 +78,7 @@ protected:
     }
 
     void Save(const std::string& name) {
-        const std::string path = PictureDir() + "/" + name;
+        const std::string path = PictureDir("ui-pictures") + "/" + name;
         ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
         std::cout << "[ picture  ] " << path << "\n";
     }

@@ -13,6 +13,7 @@
 #include "shell/hud/BackgroundTriggerEffect.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         tw.Step(2);
+        Testing::PassTheOpening();
         ASSERT_TRUE(MainCameraPositionManager::Exist());
         ASSERT_TRUE(BackgroundManager::Exist());
         camera = MainCameraPositionManager::instance.Get();

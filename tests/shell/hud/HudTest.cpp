@@ -17,6 +17,7 @@
 #include "shell/hud/ProgressBar.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -29,6 +30,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         tw.Step(3);
+        Testing::PassTheOpening();
+        tw.StepSeconds(1.5);
         ASSERT_TRUE(LabUIManager::Exist());
         ASSERT_TRUE(DaySimulator::Exist());
         clock = LabUIManager::instance->clockUI.Get();

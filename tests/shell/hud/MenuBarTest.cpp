@@ -18,6 +18,7 @@
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -35,6 +36,8 @@ protected:
         Engine::World& w = tw.World();
         ASSERT_TRUE(w.LoadScene(Vornel::SceneNames::kLab));
         tw.Step(2);
+        Testing::PassTheOpening();
+        tw.StepSeconds(1.5);
         auto menu = [&](const char* name) { return w.CreateNode(name)->AddComponent<PopUpMenuEditorController>(); };
         settings = menu("Settings");
         equipment = menu("Equipment");

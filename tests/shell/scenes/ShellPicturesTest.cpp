@@ -19,6 +19,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/Pictures.h"
 #include "support/TestWorld.h"
 
@@ -36,7 +37,7 @@ protected:
         Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
     }
     void Save(const std::string& name) {
-        const std::string path = PictureDir() + "/" + name;
+        const std::string path = PictureDir("ui-pictures") + "/" + name;
         ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
         std::cout << "[ picture  ] " << path << "\n";
     }
@@ -87,6 +88,9 @@ TEST_F(ShellPictures, FromTheSplashToTheLabByDayAndByNight) {
     ASSERT_TRUE(SceneManager::Exist());
     SceneManager::instance->LoadScene(Names::kLab);
     StepUntilIdleIn(Names::kLab);
+    // A new lab opens with the tutorial's welcome; the pictures are of the lab at work after it.
+    Testing::PassTheOpening();
+    tw.StepSeconds(1.5);
     Vornel::DaySimulator::instance->currentTime = 0.4f;
     tw.Step(2);
     Save("shell_7_lab_day.png");
