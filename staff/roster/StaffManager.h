@@ -14,6 +14,10 @@ public:
     StaffManager() = default;
     ~StaffManager() override = default;
 
+    // Every lab member's happiness changes by the amount. No lab member is on the roster yet, so
+    // nobody's changes.
+    void UpdateAllStaffHappiness(float changeAmmount) { (void)changeAmmount; }
+
     // The player's definition (editor-set).
     Engine::Ref<StaffMemberDataAsset> userStaffCharacter{};
 };
