@@ -154,14 +154,15 @@ void ResearchRewardPopUpUI::RewardsOpen() {
     }
     const Callback arrival = currentRewardData != nullptr ? GetCollectRewardAction(item.type, item.rewardData) : DoNothing();
     const bool more = !rewards.empty();
+    // Paid before the chain goes on, so each item is paid as its own flight ends even when the next
+    // flight ends within this call.
     Callback end = [self = Engine::Ref<ResearchRewardPopUpUI>(this), arrival, more] {
-        if (self) {
-            if (more)
-                self->RewardsOpen();
-            else
-                self->RewardsFinsihed();
-        }
         if (arrival) arrival();
+        if (!self) return;
+        if (more)
+            self->RewardsOpen();
+        else
+            self->RewardsFinsihed();
     };
     if (bgCircle)
         if (auto* pulse = bgCircle->GetNode().GetComponent<Qev::Movement::ScaleToAndBack>()) pulse->SetEnabled(true);
