@@ -7,6 +7,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
@@ -137,9 +138,7 @@ void CardRequirementSlot(Node& row, ResearchProjectCardUI& card, int index) {
 }
 
 void CardRewardSlot(Node& row, ResearchProjectCardUI& card, int index) {
-    RectTransform& rect =
-        Kit::Rect(row, "Reward" + std::to_string(index), kLeft, kLeft, kLeft, {130.0f + static_cast<float>(index) * 150.0f, 0.0f},
-                  {140.0f, 64.0f});
+    RectTransform& rect = Kit::Rect(row, "Reward" + std::to_string(index), kLeft, kLeft, kLeft, {0.0f, 0.0f}, {132.0f, 64.0f});
     Node& node = rect.GetNode();
     auto* slot = node.AddComponent<ResearchProjectCardReward>();
     Engine::Image* icon = Kit::Icon(node, "Icon", Theme::Art::kIconGrant, {0.0f, 0.0f}, 56.0f);
@@ -180,15 +179,15 @@ void ProjectsUiTemplates::BuildProjectCard(Node& root) {
     title->lineSpacing = 1.0f;
     card->questTitleText = title;
 
-    RectTransform& time = Kit::Rect(body, "Time", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -28.0f}, {164.0f, 64.0f});
+    RectTransform& time = Kit::Rect(body, "Time", {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -28.0f}, {184.0f, 64.0f});
     Sliced(time.GetNode(), Theme::Art::kPill, Theme::kAccentSoft);
     Engine::Image* clock = Kit::Icon(time.GetNode(), "Clock", Art::kClock, {0.0f, 0.0f}, 44.0f);
     clock->GetRectTransform().Set(kLeft, kLeft, kCentre, {32.0f, 0.0f}, {44.0f, 44.0f});
     card->timeToComplete =
         Place(Bold(Kit::Label(time.GetNode(), "Days", "5", TextStyle::Label, Theme::kInk, TextAlignment::MiddleRight)), kLeft, kLeft,
-              {56.0f, 0.0f}, {44.0f, 56.0f});
+              {58.0f, 0.0f}, {50.0f, 56.0f});
     Place(Kit::Label(time.GetNode(), "Unit", "DAYS", TextStyle::Caption, Theme::kMutedText, TextAlignment::MiddleLeft), kLeft, kLeft,
-          {104.0f, 0.0f}, {60.0f, 56.0f})
+          {116.0f, 0.0f}, {64.0f, 56.0f})
         ->wrap = false;
     card->timeContrainer = &time.GetNode();
 
@@ -199,7 +198,14 @@ void ProjectsUiTemplates::BuildProjectCard(Node& root) {
     Place(Kit::Label(rewards.GetNode(), "Caption", "REWARD", TextStyle::Caption, Theme::kMutedText, TextAlignment::MiddleLeft), kLeft,
           kLeft, {0.0f, 0.0f}, {124.0f, 48.0f})
         ->wrap = false;
-    for (int i = 0; i < ResearchProjectCardUI::MaxDisplayReward; ++i) CardRewardSlot(rewards.GetNode(), *card, i);
+    // Slots rated OFF drop out and the others close up.
+    RectTransform& slots = Kit::Rect(rewards.GetNode(), "Slots", kLeft, kLeft, kLeft, {128.0f, 0.0f}, {472.0f, 64.0f});
+    auto* slotRow = slots.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
+    slotRow->spacing = 12.0f;
+    slotRow->childAlignment = Engine::ChildAlignment::MiddleLeft;
+    slotRow->childForceExpandWidth = false;
+    slotRow->childForceExpandHeight = false;
+    for (int i = 0; i < ResearchProjectCardUI::MaxDisplayReward; ++i) CardRewardSlot(slots.GetNode(), *card, i);
 
     Engine::Image* overlay = Kit::Scrim(root, "Disabled", Theme::WithAlpha(Theme::kPanel, 0.6f), false);
     card->disableProjectOverlay = &overlay->GetNode();
@@ -208,7 +214,7 @@ void ProjectsUiTemplates::BuildProjectCard(Node& root) {
 
 void ProjectsUiTemplates::BuildRequirementRow(Node& root) {
     RectTransform::Of(root).Set(kTop, kTop, kCentre, {0.0f, 0.0f}, kRowSize);
-    Sliced(root, Theme::Art::kPanel, Theme::kPanelAlt);
+    Sliced(root, Theme::Art::kPanel, Theme::kPanel);
     auto* row = root.AddComponent<CurrentRequirementUI>();
     Engine::Image* icon = Kit::Icon(root, "Icon", Theme::Art::kIconFeed, {0.0f, 0.0f}, 76.0f);
     icon->GetRectTransform().Set(kLeft, kLeft, kCentre, {64.0f, 0.0f}, {76.0f, 76.0f});
@@ -279,11 +285,11 @@ Page MakePage(Node& body, const char* name, bool current) {
     page.info->researchCard = page.infoCard;
     // The whole group grows from the top of the first card's place.
     RectTransform& group = Kit::Rect(details.GetNode(), "Information", kTop, kTop, kTop, {0.0f, -(kCardSize.y + 40.0f)},
-                                     {kCardSize.x, 1020.0f});
+                                     {kCardSize.x, 940.0f});
     Node& info = group.GetNode();
 
     RectTransform& about = Kit::Rect(info, "About", kTop, kTop, kTop, {0.0f, 0.0f}, {kCardSize.x, 208.0f});
-    Sliced(about.GetNode(), Theme::Art::kPanel, Theme::kPanelAlt);
+    Sliced(about.GetNode(), Theme::Art::kPanel, Theme::kPanel);
     Engine::Text* description = Kit::FillLabel(about.GetNode(), "Description", "", TextStyle::Body, Theme::kInk,
                                                TextAlignment::MiddleLeft, Theme::kPadding, 16.0f, Theme::kPadding, 16.0f);
     description->bestFit = true;
@@ -306,11 +312,11 @@ Page MakePage(Node& body, const char* name, bool current) {
     for (int i = 0; i < kRows; ++i) {
         Node* row = info.GetWorld().Instantiate(ProjectsUiTemplates::kRequirementRow, &info);
         row->SetName("Requirement" + std::to_string(i));
-        RectTransform::Of(*row).SetAnchoredPosition({0.0f, -328.0f - static_cast<float>(i) * (kRowSize.y + 12.0f)});
+        RectTransform::Of(*row).SetAnchoredPosition({0.0f, -368.0f - static_cast<float>(i) * (kRowSize.y + 10.0f)});
         page.info->requirmentUI.emplace_back(row->GetComponent<CurrentRequirementUI>());
     }
 
-    RectTransform& buttons = Kit::Rect(info, "Buttons", kTop, kTop, kTop, {0.0f, -864.0f}, {kCardSize.x, Theme::kButtonHeight});
+    RectTransform& buttons = Kit::Rect(info, "Buttons", kTop, kTop, kTop, {0.0f, -808.0f}, {kCardSize.x, Theme::kButtonHeight});
     page.buttons = &buttons.GetNode();
 
     page.animation = page.node->AddComponent<CardSelectAnimation>();
@@ -354,7 +360,8 @@ void ProjectsUiTemplates::BuildResearchProjectMenu(Node& root) {
     hidden->targetGraphic = catcher;
     hidden->transition = Engine::Selectable::Transition::None;
 
-    Kit::Panel panel = Kit::MakePanel(root, "Panel", {984.0f, 1696.0f}, {0.0f, -40.0f});
+    // Under the lab's top bar, down to near the bottom of the screen.
+    Kit::Panel panel = Kit::MakePanel(root, "Panel", {984.0f, 1640.0f}, {0.0f, -64.0f});
     Node& body = panel.body->GetNode();
     // Presses on the panel stop there.
     panel.body->raycastTarget = true;
@@ -456,9 +463,15 @@ void ProjectsUiTemplates::BuildResearchRewardPopup(Node& root) {
 
     Place(Kit::Label(stageNode, "Caption", "YOUR LAB EARNED", TextStyle::Label, Theme::kMutedText), kCentre, kCentre, {0.0f, 190.0f},
           {700.0f, 56.0f});
+    // Hidden items drop out of the row and the shown ones stay centred.
+    RectTransform& items = Kit::Rect(stageNode, "Items", kCentre, kCentre, kCentre, {0.0f, 40.0f}, {690.0f, 172.0f});
+    auto* itemRow = items.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
+    itemRow->spacing = 58.0f;
+    itemRow->childAlignment = Engine::ChildAlignment::MiddleCenter;
+    itemRow->childForceExpandWidth = false;
+    itemRow->childForceExpandHeight = false;
     for (int i = 0; i < 3; ++i) {
-        Engine::Image* icon = Kit::Icon(stageNode, "Item" + std::to_string(i), Theme::Art::kIconGrant,
-                                        {-230.0f + 230.0f * static_cast<float>(i), 40.0f}, 172.0f);
+        Engine::Image* icon = Kit::Icon(items.GetNode(), "Item" + std::to_string(i), Theme::Art::kIconGrant, {0.0f, 0.0f}, 172.0f);
         auto* pop = icon->GetNode().AddComponent<Qev::Movement::SimpleScaleTo>();
         pop->scaleOnEnable = true;
         pop->startingScale = glm::vec3(0.0f);
@@ -532,7 +545,7 @@ void ProjectsUiTemplates::BuildProjectsHud(Node& root) {
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
     box->boxLayoutGroup = layout;
-    box->baseBoxHeight = 32.0f;
+    box->baseBoxHeight = 24.0f;
     box->boxAnimateSpeed = 1400.0f;
 
     for (int i = 0; i < kRows; ++i) {
@@ -551,10 +564,12 @@ void ProjectsUiTemplates::BuildProjectsHud(Node& root) {
         row->requirementText = Place(Bold(Kit::Label(rowNode, "Task", "", TextStyle::Label, Theme::kInk, TextAlignment::MiddleLeft)),
                                      kLeft, kLeft, {112.0f, 18.0f}, {260.0f, 44.0f});
         row->requirementText->wrap = false;
-        row->requirementSlider = ProgressBar(rowNode, "Bar", kLeft, kLeft, {112.0f, -22.0f}, {300.0f, 20.0f}, Theme::kPrimary);
-        RectTransform& count = Kit::Rect(rowNode, "Count", {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-8.0f, 0.0f}, {124.0f, 56.0f});
-        row->requirmentSliderText_B =
-            Kit::FillLabel(count.GetNode(), "Shadow", "", TextStyle::Label, Theme::kBorder, TextAlignment::MiddleRight, 0.0f, -3.0f, -2.0f, 3.0f);
+        row->requirementSlider = ProgressBar(rowNode, "Bar", kLeft, kLeft, {112.0f, -22.0f}, {256.0f, 24.0f}, Theme::kPrimary);
+        RectTransform& count = Kit::Rect(rowNode, "Count", {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 0.0f}, {144.0f, 56.0f});
+        // The count twice: a soft shadow under the ink.
+        row->requirmentSliderText_B = Kit::FillLabel(count.GetNode(), "Shadow", "", TextStyle::Label, Theme::kPanelAlt,
+                                                     TextAlignment::MiddleRight, 0.0f, -2.0f, 0.0f, 2.0f);
+        Bold(row->requirmentSliderText_B);
         row->requirmentSliderText_A =
             Bold(Kit::FillLabel(count.GetNode(), "Value", "", TextStyle::Label, Theme::kInk, TextAlignment::MiddleRight));
         row->requirmentSliderText_A->wrap = false;

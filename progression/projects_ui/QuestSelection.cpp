@@ -119,8 +119,7 @@ void QuestSelection::DrawTabs() {
             icon->SetSprite(quest != nullptr && quest->questType ? quest->questType->questImage.Get() : emptyTabIcon.Get());
             icon->SetColor(Engine::Color{1.0f, 1.0f, 1.0f, project != nullptr ? 1.0f : 0.55f});
         }
-        if (project == nullptr && static_cast<int>(i) != selectedPage && questButtons[i].titleText)
-            questButtons[i].titleText->SetText("");
+        if (project == nullptr && questButtons[i].titleText) questButtons[i].titleText->SetText("");
     }
 }
 

@@ -10,10 +10,7 @@ namespace Vornel::Lab::ResearchProjects {
 void ResearchProjectUI::OnCreated() {
     PopUpMenuEditorController::OnCreated();
     if (!current_) current_ = this;
-    if (Quests::QuestManager::Exist()) {
-        Keep(Quests::QuestManager::instance->onQuestUpdate.Add([this] { UpdateUI(); }));
-        Keep(Quests::QuestManager::instance->onQuestListUpdate.Add([this] { UpdateUI(); }));
-    }
+    ListenToQuests();
     if (page_1) availableReserach = page_1->GetComponent<AvailableReserachProjectsUI>();
     if (page_2) currentReserach = page_2->GetComponent<CurrentResearchProjectsUI>();
     if (currentReserach) {
@@ -24,7 +21,17 @@ void ResearchProjectUI::OnCreated() {
     UpdateUI();
 }
 
+void ResearchProjectUI::ListenToQuests() {
+    if (listening_ || !Quests::QuestManager::Exist()) return;
+    listening_ = true;
+    Keep(Quests::QuestManager::instance->onQuestUpdate.Add([this] { UpdateUI(); }));
+    Keep(Quests::QuestManager::instance->onQuestListUpdate.Add([this] { UpdateUI(); }));
+}
+
 void ResearchProjectUI::OnStarted() {
+    // The UI canvas is built, and so created, before the quest manager.
+    ListenToQuests();
+    UpdateUI();
     // The menu bar is built after the project screens.
     if (LabUIManager::Exist())
         if (NewHamburgerMenu* bar = LabUIManager::instance->hamburgerUI.Get(); bar != nullptr && !bar->researchProjectUI)

@@ -40,7 +40,10 @@ public:
     bool startClosed = true;
 
 private:
+    void ListenToQuests();
+
     static inline Engine::Ref<ResearchProjectUI> current_{};
+    bool listening_ = false;
 };
 
 }  // namespace Vornel::Lab::ResearchProjects

@@ -1,0 +1,92 @@
+// Frames of the research-project screens over a lab backdrop, drawn in software at the reference
+// size and written as PNGs for a person to look at. Every step is a tap where a player would tap.
+#include <gtest/gtest.h>
+
+#include "ProjectScreensFixture.h"
+
+namespace ProjectScreenTests {
+namespace {
+
+using Vornel::UI::GameUiKit;
+using Vornel::UI::IconKind;
+using Vornel::UI::TextStyle;
+namespace Theme = Vornel::UI::Theme;
+
+class ProjectPictures : public ProjectScreens {
+protected:
+    void SetUp() override {
+        Start(true);
+        if (IsSkipped()) return;
+        BuildBackdrop();
+        tw.Step(2);
+    }
+
+    // A stand-in for the lab and its top bar behind the screens.
+    void BuildBackdrop() {
+        Engine::Node* root = tw.World().CreateNode("Backdrop");
+        Engine::RectTransform::Of(*root);
+        root->AddComponent<Engine::Canvas>()->referenceResolution = Theme::kReferenceResolution;
+        GameUiKit::Scrim(*root, "Wall", Theme::kLabWall, false);
+        Engine::Image* floor = GameUiKit::Scrim(*root, "Floor", Theme::kLabFloor, false);
+        floor->GetRectTransform().Set({0, 0}, {1, 0.45f}, {0.5f, 0}, {0, 0}, {0, 0});
+        GameUiKit::MakePanel(*root, "BenchA", {460, 300}, {-250, 80}, Theme::kPanelAlt);
+        GameUiKit::MakePanel(*root, "BenchB", {460, 300}, {250, 80}, Theme::kPanelAlt);
+        GameUiKit::MakePanel(*root, "Freezer", {300, 520}, {-330, -520}, Theme::kPanel);
+        GameUiKit::Icon(*root, IconKind::Cells, {-250, 120}, 160);
+        GameUiKit::Icon(*root, IconKind::Feed, {250, 120}, 160);
+        GameUiKit::Panel bar = GameUiKit::MakePanel(*root, "Hud", {984, 136}, {0, 840});
+        const struct {
+            IconKind icon;
+            const char* value;
+        } chips[] = {{IconKind::Grant, "1,250"}, {IconKind::Reputation, "12%"}, {IconKind::Feed, "20"}, {IconKind::Cells, "60"}};
+        float x = -369;
+        for (const auto& chip : chips) {
+            GameUiKit::Icon(bar.body->GetNode(), chip.icon, {x - 60, 0}, 80);
+            Engine::Text* label = GameUiKit::Label(bar.body->GetNode(), "Value", chip.value, TextStyle::Label, Theme::kInk,
+                                                   Engine::TextAlignment::MiddleLeft);
+            label->fontStyle = Engine::FontStyle::Bold;
+            label->GetRectTransform().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {x - 12, 0}, {150, 60});
+            x += 246;
+        }
+    }
+    void OpenMenuGreyed() {
+        Vornel::UI::BGFadeMangager::instance->FadeToBlack();
+        menu->OpenMenu();
+        tw.StepSeconds(1.0);
+    }
+};
+
+TEST_F(ProjectPictures, FromTheOfferToTheReward) {
+    ASSERT_EQ(quests->availableQuests.size(), 3u);
+    OpenMenuGreyed();
+    Save("projects_1_offers.png");
+
+    TapOn(MenuPart("Panel/Body/OfferedPage/Card1"), 1.5);
+    Save("projects_2_details.png");
+    TapOn(MenuPart("Panel/Body/OfferedPage/Details/Information/Buttons/Accept"));
+    Save("projects_3_are_you_sure.png");
+    TapOn(Vornel::UI::VornelPopupManager::instance->areYouSure->yesButton->GetNode(), 1.0);
+    ASSERT_EQ(Running().size(), 1u);
+    Save("projects_4_running.png");
+
+    TapOn(MenuPart("Panel/Body/TitleBar/Close"));
+    Vornel::UI::BGFadeMangager::instance->FadeToClear();
+    tw.StepSeconds(0.5);
+    TapOn(Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab1"), 1.0);
+    Advance(0.4f);
+    tw.StepSeconds(2.5);
+    Save("projects_5_hud.png");
+
+    Advance(1.0f);
+    tw.StepSeconds(2.0);
+    ASSERT_TRUE(Running()[0].IsCompleted());
+    Save("projects_6_claim.png");
+
+    TapOn(box->questCompleteButton->GetNode(), 0.45);
+    Save("projects_7_reward.png");
+    // A claim logs its own warning, by design; nothing else may warn.
+    EXPECT_EQ(console.Problems(), console.Count("COMPLETE QUEST function not complete implement"));
+}
+
+}  // namespace
+}  // namespace ProjectScreenTests
