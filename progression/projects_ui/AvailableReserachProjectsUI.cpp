@@ -7,8 +7,13 @@ namespace Vornel::Lab::ResearchProjects {
 void AvailableReserachProjectsUI::OnStarted() {
     if (Quests::QuestManager::Exist()) {
         Quests::QuestManager& manager = *Quests::QuestManager::instance;
-        Keep(manager.onQuestListUpdate.Add([this] { UpdateQuestProjectsList(); }));
-        Keep(manager.onQuestUpdate.Add([this] { UpdateQuestProjectsList(); }));
+        // A hidden page refills itself when it is shown.
+        Keep(manager.onQuestListUpdate.Add([this] {
+            if (GetNode().IsActiveInHierarchy()) UpdateQuestProjectsList();
+        }));
+        Keep(manager.onQuestUpdate.Add([this] {
+            if (GetNode().IsActiveInHierarchy()) UpdateQuestProjectsList();
+        }));
     }
     UpdateQuestProjectsList();
     for (const auto& card : projectUIElements) {

@@ -270,6 +270,8 @@ ResearchProjectCardUI* MakeCard(Node& page, const std::string& name, bool curren
     RectTransform::Of(*node).SetAnchoredPosition({0.0f, CardY(slot)});
     auto* card = node->GetComponent<ResearchProjectCardUI>();
     card->isCurrentProject = current;
+    // An offered card binds its own tap; a running card's tap is wired here.
+    if (current && card->acceptButton) card->Keep(card->acceptButton->onClick.Add([card] { card->SelectQuest(); }));
     return card;
 }
 

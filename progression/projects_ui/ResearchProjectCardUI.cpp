@@ -28,8 +28,13 @@ void ResearchProjectCardUI::OnCreated() {
 
 void ResearchProjectCardUI::OnStarted() {
     if (QuestManager* manager = Manager()) {
-        Keep(manager->onQuestUpdate.Add([this] { UpdateUI(); }));
-        Keep(manager->onQuestListUpdate.Add([this] { UpdateUI(); }));
+        // A hidden card is redrawn when it is filled again.
+        Keep(manager->onQuestUpdate.Add([this] {
+            if (GetNode().IsActiveInHierarchy()) UpdateUI();
+        }));
+        Keep(manager->onQuestListUpdate.Add([this] {
+            if (GetNode().IsActiveInHierarchy()) UpdateUI();
+        }));
     }
 }
 

@@ -117,6 +117,8 @@ void ResearchProjectInfoUI::SetQuest() {
 void ResearchProjectInfoUI::UpdateUI() {
     Quests::QuestManager* manager = QuestController();
     if (manager == nullptr || !manager->hasBeenInitialized || Quest() == nullptr) return;
+    // Hidden details are filled afresh when a card brings them forward.
+    if (!GetNode().IsActiveInHierarchy()) return;
     DrawTitleAndDescription();
     // An offer's rows stay only until the next update; a running project's follow its counters.
     DrawRows(false);

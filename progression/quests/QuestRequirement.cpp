@@ -10,13 +10,20 @@ namespace Vornel::Quests {
 
 using Goal = BaseQuestRequirements::RequirementGoalType;
 
+namespace {
+std::shared_ptr<const QuestRequirement::Callback> Share(QuestRequirement::Callback callback) {
+    if (!callback) return nullptr;
+    return std::make_shared<const QuestRequirement::Callback>(std::move(callback));
+}
+}  // namespace
+
 QuestRequirement::QuestRequirement(const BaseQuestRequirements& requirement, Callback onUpdateGoal)
     : goal(requirement.goalAmount) {
     Initialize(requirement, std::move(onUpdateGoal));
 }
 
 QuestRequirement::QuestRequirement(bool goal, const BaseQuestRequirements& requirement, Callback onUpdateGoal)
-    : goal(goal ? 1.0f : 0.0f), requirement_(&requirement), onUpdateGoal_(std::move(onUpdateGoal)) {}
+    : goal(goal ? 1.0f : 0.0f), requirement_(&requirement), onUpdateGoal_(Share(std::move(onUpdateGoal))) {}
 
 QuestRequirement::QuestRequirement(const QuestRequirement& other)
     : Engine::Serializable(other),
@@ -74,7 +81,7 @@ QuestRequirement QuestRequirement::ForDisplay(const BaseQuestRequirements& requi
 
 void QuestRequirement::Initialize(const BaseQuestRequirements& requirement, Callback onUpdateGoal) {
     requirement_ = &requirement;
-    onUpdateGoal_ = std::move(onUpdateGoal);
+    onUpdateGoal_ = Share(std::move(onUpdateGoal));
     link_ = std::make_unique<Link>();
     link_->counter = this;
     Link* link = link_.get();
@@ -114,10 +121,7 @@ void QuestRequirement::Latch() {
 
 // Last in each listener: the callback may end the project, and this counter with it.
 void QuestRequirement::Notify() const {
-    if (onUpdateGoal_) {
-        const Callback callback = onUpdateGoal_;
-        callback();
-    }
+    if (const std::shared_ptr<const Callback> callback = onUpdateGoal_) (*callback)();
 }
 
 void QuestRequirement::UpdateGoal(float valueToAdd) {

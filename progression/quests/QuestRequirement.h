@@ -76,7 +76,8 @@ private:
 
     // The definition requirement lives in its asset, which outlives every counter.
     const BaseQuestRequirements* requirement_ = nullptr;
-    Callback onUpdateGoal_{};
+    // Shared, so a listener can hold on to it while the callback ends this very counter.
+    std::shared_ptr<const Callback> onUpdateGoal_{};
     std::unique_ptr<Link> link_{};
 };
 

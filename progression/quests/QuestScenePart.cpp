@@ -35,14 +35,12 @@ void AddQuests(const LabSceneParts::Context& context) {
     });
 }
 
-// "project Skin bank: Develop 12/20, Feed 2/2; 3 days left", one per running project.
+// "project Skin bank: Develop 12/20, Feed 2/2; 3 days left", one per running project; none while
+// nothing runs.
 void ReportProjects(std::vector<std::string>& lines) {
     if (!QuestManager::Exist()) return;
     std::vector<Vornel::Quests::ActiveQuest>* running = QuestManager::instance->ActiveResearchQuests();
-    if (running == nullptr || running->empty()) {
-        lines.emplace_back("projects: none running");
-        return;
-    }
+    if (running == nullptr) return;
     for (const Vornel::Quests::ActiveQuest& project : *running) {
         std::string line = "project " + project.Title() + ":";
         const char* separator = " ";

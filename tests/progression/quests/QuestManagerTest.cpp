@@ -12,6 +12,7 @@
 #include "progression/story/StoryDataDataAsset.h"
 #include "progression/story/StoryManager.h"
 #include "staff/roster/StaffManager.h"
+#include "shell/scenes/LabSceneParts.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 
 namespace QuestTests {
@@ -278,6 +279,32 @@ TEST_F(QuestManagerTest, ForcingAProjectIntoTheOfferAndTheTutorialsLocks) {
     EXPECT_EQ(quests->availableQuests[0].questData.Get(), Quest("Q_Grant"));
     quests->ForceIntoAvailableQuestList(Template("RQ_Routine"));
     EXPECT_EQ(console.Count("Force Unlock Random quest have not been implemented"), 1u);
+}
+
+}  // namespace
+}  // namespace QuestTests
+
+namespace QuestTests {
+namespace {
+
+// What a headless day run prints under each day's line for the projects.
+TEST_F(QuestManagerTest, TheDayReportListsEachRunningProjectWithItsProgress) {
+    std::vector<std::string> lines;
+    Vornel::LabSceneParts::ReportDayEnd(lines);
+    EXPECT_TRUE(lines.empty()) << "nothing runs, nothing to say";
+
+    clock->daysPassed = 1;
+    ASSERT_TRUE(Accept(Quest("Q_Feed")));
+    ASSERT_TRUE(Accept(Quest("Q_Freeze")));
+    Raise("FEED_CELL", 2.0f);
+    Vornel::LabSceneParts::ReportDayEnd(lines);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "project Feed the dishes: Feed 2/5; 2 days left");
+    EXPECT_EQ(lines[1], "project Skin bank: Develop 0/20, Feed 2/2") << "no limit; a freezer goal has no verb of its own";
+    freezer->AddToFreezer(Cell("Skin"), 20);
+    lines.clear();
+    Vornel::LabSceneParts::ReportDayEnd(lines);
+    EXPECT_EQ(lines[1], "project Skin bank: Develop 20/20, Feed 2/2; complete, waiting to be claimed");
 }
 
 }  // namespace
