@@ -9,6 +9,9 @@
 #include "progression/projects_ui/ProjectsUiTemplates.h"
 #include "progression/projects_ui/ResearchProjectInfoUI.h"
 #include "progression/quests/QuestExcellImport.h"
+#include "progression/quests/RandomQuestData.h"
+#include "shell/hud/LabUIManager.h"
+#include "shell/hud/NewHamburgerMenu.h"
 
 namespace ProjectScreenTests {
 namespace {
@@ -174,13 +177,19 @@ TEST_F(ProjectScreensTest, AProjectThatCannotBeAbortedShowsNoAbortButton) {
 
 TEST_F(ProjectScreensTest, TheTabsOpenTheBoxUnderTheTappedProjectAndClose) {
     ASSERT_TRUE(quests->SelectQuest(quests->availableQuests[0].questData.Get(), false));
-    ASSERT_TRUE(quests->SelectQuest(quests->availableQuests[0].questData.Get(), false));
+    // The second from a template: its tab must read the drawn title, not the template's own.
+    auto* rota = Engine::Assets::Load<Vornel::Quests::RandomQuestData>("Data/Quests/RandomQuests/RQ_FeedingRota");
+    quests->availableQuests.clear();
+    quests->availableQuests.emplace_back(rota);
+    ASSERT_TRUE(quests->SelectQuest(rota, false));
+    ASSERT_TRUE(Running()[1].IsRandomQuest());
     Engine::Node& second = Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab2");
     TapOn(second);
     EXPECT_EQ(tabs->SelectedPage(), 1);
     EXPECT_TRUE(tabs->uiAnimator->IsInState("Tab2"));
     EXPECT_FLOAT_EQ(box->GetNode().GetTransform().LocalPosition().x, 208.0f - tabs->ParentWidth() / 2.0f);
     EXPECT_EQ(tabs->questButtons[1].titleText->GetText(), Running()[1].Title()) << "the project's own title";
+    EXPECT_NE(Running()[1].Title(), rota->title);
     EXPECT_TRUE(box->isUIOnscreen);
     EXPECT_TRUE(box->requiremntUIObjects[0]->GetNode().IsActiveSelf());
     TapOn(second);
@@ -254,6 +263,23 @@ TEST_F(ProjectScreensTest, TheCardsFlyAtTheirSpeedsAndOneShowRunsAtATime) {
     EXPECT_EQ(first->GetNode().GetTransform().LocalPosition(), glm::vec3(0.0f));
     EXPECT_EQ(second->GetNode().GetTransform().LocalScale(), glm::vec3(1.0f));
     EXPECT_FALSE(target->GetNode().IsActiveSelf());
+}
+
+// The menu bar opens the project menu it finds in its slot: the menu puts itself there.
+TEST(ProjectMenuRegistration, TheMenuTakesTheMenuBarsEmptySlot) {
+    Testing::ConsoleCapture console;
+    Testing::TestWorld tw;
+    auto* bar = tw.World().CreateNode("MenuBar")->AddComponent<Vornel::Lab::NewHamburgerMenu>();
+    tw.World().CreateNode("Hud")->AddComponentWith<Vornel::Lab::LabUIManager>([&](Vornel::Lab::LabUIManager& hud) {
+        hud.doNotDestoryOnLoad = false;
+        hud.hamburgerUI = bar;
+    });
+    Engine::Node* node = tw.World().Instantiate(Vornel::Quests::ProjectsUiTemplates::kResearchProjectMenu);
+    tw.Step(2);
+    auto* menu = node->GetComponent<ResearchProjectUI>();
+    EXPECT_EQ(ResearchProjectUI::Current(), menu);
+    EXPECT_EQ(bar->researchProjectUI.Get(), menu);
+    EXPECT_FALSE(node->IsActiveSelf()) << "closed until opened";
 }
 
 }  // namespace
