@@ -1,20 +1,12 @@
 #include "progression/projects_ui/CurrentResearchProjectsUI.h"
 
+#include "progression/projects_ui/ProjectViewRefresh.h"
 #include "progression/quests/QuestManager.h"
 
 namespace Vornel::Lab::ResearchProjects {
 
 void CurrentResearchProjectsUI::OnStarted() {
-    if (Quests::QuestManager::Exist()) {
-        Quests::QuestManager& manager = *Quests::QuestManager::instance;
-        // A hidden page refills itself when it is shown.
-        Keep(manager.onQuestListUpdate.Add([this] {
-            if (GetNode().IsActiveInHierarchy()) UpdateQuestProjectsList();
-        }));
-        Keep(manager.onQuestUpdate.Add([this] {
-            if (GetNode().IsActiveInHierarchy()) UpdateQuestProjectsList();
-        }));
-    }
+    ProjectViewRefresh::FollowQuests(*this, [this] { UpdateQuestProjectsList(); });
     UpdateQuestProjectsList();
     for (const auto& card : projectUIElements) {
         if (!card) continue;

@@ -4,6 +4,7 @@
 
 #include "foundation/log/ConsoleLog.h"
 #include "presentation/gameui/VornelPopupManager.h"
+#include "progression/projects_ui/ProjectViewRefresh.h"
 #include "progression/quests/ActiveQuestManager.h"
 #include "progression/quests/QuestText.h"
 
@@ -27,15 +28,7 @@ void ResearchProjectCardUI::OnCreated() {
 }
 
 void ResearchProjectCardUI::OnStarted() {
-    if (QuestManager* manager = Manager()) {
-        // A hidden card is redrawn when it is filled again.
-        Keep(manager->onQuestUpdate.Add([this] {
-            if (GetNode().IsActiveInHierarchy()) UpdateUI();
-        }));
-        Keep(manager->onQuestListUpdate.Add([this] {
-            if (GetNode().IsActiveInHierarchy()) UpdateUI();
-        }));
-    }
+    ProjectViewRefresh::FollowQuests(*this, [this] { UpdateUI(); });
 }
 
 void ResearchProjectCardUI::BindAcceptOnce() {

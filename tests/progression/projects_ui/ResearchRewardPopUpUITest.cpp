@@ -11,6 +11,7 @@
 #include "presentation/gameui/rewards/RewardVisualController.h"
 #include "progression/projects_ui/ProjectsUiTemplates.h"
 #include "progression/rewards/QuestRewardData.h"
+#include "progression/quests/QuestFixture.h"
 #include "support/ConsoleCapture.h"
 #include "support/TestWorld.h"
 
@@ -41,22 +42,7 @@ class RewardPopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::World& w = tw.World();
-        w.CreateNode("Variables")->AddComponentWith<Vornel::SharedVariablesManager>([](Vornel::SharedVariablesManager& m) {
-            m.doNotDestoryOnLoad = false;
-            m.currentGrant = Var("GRANT");
-            m.labReputation = Var("LAB_REPUTATION");
-            m.labProductivity = Var("LAB_PRODUCTIVITY");
-            m.staffHappiness = Var("STAFF_HAPPINESS");
-            m.cellHappiness = Var("CELL_HAPPINESS");
-            const auto effect = [](const char* name) {
-                return Engine::Assets::Load<Vornel::Lab::BackgroundTriggerEffect>(std::string("Lab/Background/TE_") + name);
-            };
-            m.currentGrantTriggerEffect = effect("GRANT");
-            m.labReputationTriggerEffect = effect("LAB_REPUTATION");
-            m.labProductivityTriggerEffect = effect("LAB_PRODUCTIVITY");
-            m.staffHappinessTriggerEffect = effect("STAFF_HAPPINESS");
-            m.cellHappinessTriggerEffect = effect("CELL_HAPPINESS");
-        });
+        w.CreateNode("Variables")->AddComponentWith<Vornel::SharedVariablesManager>(QuestTests::WireCoreVariables);
         visuals = w.CreateNode("Rewards")->AddComponentWith<RewardVisualController>([&](RewardVisualController& c) {
             c.doNotDestoryOnLoad = false;
             c.grantsUIObject = &Engine::RectTransform::Of(*w.CreateNode("GrantCounter"));
@@ -72,7 +58,7 @@ protected:
         reputationWatch = Var("LAB_REPUTATION")->onChange.Add([this](float) { paid.push_back("reputation"); });
     }
 
-    static FloatVariable* Var(const std::string& name) { return Engine::Assets::Load<FloatVariable>("Variables/VAR_" + name); }
+    static FloatVariable* Var(const std::string& name) { return QuestTests::Var(name); }
     static QuestRewardDisplayType* Display(const char* name) { return QuestRewardDisplayType::Load(name); }
     QuestRewardData Bundle(int grant, float reputation) {
         QuestRewardData bundle;

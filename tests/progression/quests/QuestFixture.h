@@ -55,6 +55,25 @@ inline RandomQuestData* Template(const std::string& name) {
     return Engine::Assets::Load<RandomQuestData>("Quests/RandomQuests/" + name);
 }
 
+// The shared variables' core and their background effects, as the lab scene wires them; the test
+// root and the game's Data/ both hold them.
+inline void WireCoreVariables(SharedVariablesManager& m) {
+    m.doNotDestoryOnLoad = false;
+    m.currentGrant = Var("GRANT");
+    m.labReputation = Var("LAB_REPUTATION");
+    m.labProductivity = Var("LAB_PRODUCTIVITY");
+    m.staffHappiness = Var("STAFF_HAPPINESS");
+    m.cellHappiness = Var("CELL_HAPPINESS");
+    const auto effect = [](const char* name) {
+        return Engine::Assets::Load<Vornel::Lab::BackgroundTriggerEffect>(std::string("Lab/Background/TE_") + name);
+    };
+    m.currentGrantTriggerEffect = effect("GRANT");
+    m.labReputationTriggerEffect = effect("LAB_REPUTATION");
+    m.labProductivityTriggerEffect = effect("LAB_PRODUCTIVITY");
+    m.staffHappinessTriggerEffect = effect("STAFF_HAPPINESS");
+    m.cellHappinessTriggerEffect = effect("CELL_HAPPINESS");
+}
+
 // A lab of the test projects under tests/assets/quests: the save manager, the shared variables, the
 // actions, the freezer, a stopped clock whose ticks the tests raise, the reward popup (without an
 // animation, so it opens and closes at once) and the quest manager with its store.
@@ -78,22 +97,7 @@ protected:
             c.timeModifer = 0.0f;
             c.timeBetweenObjectUpdates = 0.1f;
         });
-        w.CreateNode("Variables")->AddComponentWith<SharedVariablesManager>([](SharedVariablesManager& m) {
-            m.doNotDestoryOnLoad = false;
-            m.currentGrant = Var("GRANT");
-            m.labReputation = Var("LAB_REPUTATION");
-            m.labProductivity = Var("LAB_PRODUCTIVITY");
-            m.staffHappiness = Var("STAFF_HAPPINESS");
-            m.cellHappiness = Var("CELL_HAPPINESS");
-            const auto effect = [](const char* name) {
-                return Engine::Assets::Load<Vornel::Lab::BackgroundTriggerEffect>(std::string("Lab/Background/TE_") + name);
-            };
-            m.currentGrantTriggerEffect = effect("GRANT");
-            m.labReputationTriggerEffect = effect("LAB_REPUTATION");
-            m.labProductivityTriggerEffect = effect("LAB_PRODUCTIVITY");
-            m.staffHappinessTriggerEffect = effect("STAFF_HAPPINESS");
-            m.cellHappinessTriggerEffect = effect("CELL_HAPPINESS");
-        });
+        w.CreateNode("Variables")->AddComponentWith<SharedVariablesManager>(WireCoreVariables);
         actions = w.CreateNode("Actions")->AddComponentWith<GeneratedActionManager>([](GeneratedActionManager& m) {
             m.doNotDestoryOnLoad = false;
             m.LoadAllActions();
