@@ -68,6 +68,8 @@ TEST_F(ProjectPictures, FromTheOfferToTheReward) {
     TapOn(Vornel::UI::VornelPopupManager::instance->areYouSure->yesButton->GetNode(), 1.0);
     ASSERT_EQ(Running().size(), 1u);
     Save("projects_4_running.png");
+    TapOn(MenuPart("Panel/Body/RunningPage/Card0"), 1.5);
+    Save("projects_4b_running_details.png");
 
     TapOn(MenuPart("Panel/Body/TitleBar/Close"));
     Vornel::UI::BGFadeMangager::instance->FadeToClear();
