@@ -149,6 +149,11 @@ Json FieldVisitor::Encode(T& value) {
     } else if constexpr (std::is_same_v<V, Color>) {
         return Json{{"r", EncodeFloat(value.r)}, {"g", EncodeFloat(value.g)}, {"b", EncodeFloat(value.b)},
                     {"a", EncodeFloat(value.a)}};
+    } else if constexpr (std::is_same_v<V, std::vector<bool>>) {
+        // Its items are proxies, not bools a reference can bind to.
+        Json arr = Json::array();
+        for (bool item : value) arr.push_back(item);
+        return arr;
     } else if constexpr (IsVector<V>::value || IsArray<V>::value) {
         Json arr = Json::array();
         for (auto& item : value) arr.push_back(Encode(item));

@@ -6,8 +6,8 @@
 
 namespace Vornel::Util {
 
-// Base of the data assets made from spreadsheet rows (research projects, dilemmas, main-story
-// scenes). The import fills every field; the game reads ID alone.
+// A data asset that began as a spreadsheet row (research projects, dilemmas, main-story scenes).
+// Only ID is read in play: the lookup key of its kind.
 class ExcelDataAsset : public Engine::DataAsset {
 public:
     ExcelDataAsset() = default;

@@ -29,6 +29,12 @@ void BuildAlpha(Engine::World& world) {
 
 void BuildBeta(Engine::World& world) { AddProbe(world.CreateNode("Beta"), "beta", *gLog); }
 
+// A later part of a scene's build hangs its nodes under one an earlier part made.
+void BuildGamma(Engine::World& world) {
+    world.CreateNode("Gamma")->AddChild("Layer");
+    if (Engine::Node* layer = world.Find("Gamma/Layer")) AddProbe(layer->AddChild("Late"), "late", *gLog);
+}
+
 void BuildCrate(Engine::Node& root) {
     Probe* probe = AddProbe(&root, "crate", *gLog);
     AddProbe(root.AddChild("Lid"), "lid", *gLog);
@@ -40,6 +46,7 @@ protected:
     static void SetUpTestSuite() {
         Engine::SceneRegistry::RegisterScene("EngineTest.Alpha", BuildAlpha);
         Engine::SceneRegistry::RegisterScene("EngineTest.Beta", BuildBeta);
+        Engine::SceneRegistry::RegisterScene("EngineTest.Gamma", BuildGamma);
         Engine::SceneRegistry::RegisterTemplate("EngineTest.Crate", BuildCrate);
     }
     void SetUp() override { gLog = &log; }
@@ -49,6 +56,12 @@ protected:
     Testing::TestWorld tw;
     Engine::World& world = tw.World();
 };
+
+TEST_F(Scenes, ABuilderFindsWhatTheSameSceneBuiltBefore) {
+    ASSERT_TRUE(world.LoadScene("EngineTest.Gamma"));
+    EXPECT_EQ(log.Take(), "late.allow late.created late.enabled");
+    EXPECT_NE(world.Find("Gamma/Layer/Late"), nullptr);
+}
 
 TEST_F(Scenes, LoadBuildsTheSceneAndReplacesTheOldOne) {
     std::vector<std::string> loaded;

@@ -130,6 +130,20 @@ TEST_F(FieldsTest, RoundTripGivesCompactJsonInDeclarationOrder) {
     EXPECT_NE(Fields::ToJson(empty).find(R"("asset":null)"), std::string::npos);
 }
 
+// A list of flags is a list of proxies in memory; it still goes out and comes back as JSON bools.
+TEST_F(FieldsTest, AListOfFlagsRoundTripsAsBools) {
+    struct Flags : Engine::Serializable {
+        std::vector<bool> flags;
+        void VisitFields(FieldVisitor& v) override { v("flags", flags); }
+    } s;
+    s.flags = {true, false, true};
+    const std::string json = Fields::ToJson(s);
+    EXPECT_EQ(json, R"({"flags":[true,false,true]})");
+    Flags back;
+    EXPECT_TRUE(Fields::Overwrite(back, json).empty());
+    EXPECT_EQ(back.flags, s.flags);
+}
+
 std::uint32_t Bits(float f) {
     std::uint32_t b = 0;
     std::memcpy(&b, &f, sizeof b);
