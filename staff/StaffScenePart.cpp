@@ -34,14 +34,13 @@ using Vornel::Lab::Station::LabLayout;
 using namespace Vornel::Staff;
 
 constexpr int kCollaboratorCharacters = 4;
-const std::string kStories = "Data/Lab/Staff/Stories/";
+const std::string kStories = "Data/StoryAndDilemmas/OutOfEnergy/";
 const std::string kSettings = "Data/Lab/Staff/Settings/";
 
-std::vector<Vornel::Story::StoryData> Stories(const std::string& prefix) {
+// Every story in one of the out-of-energy folders, in file order.
+std::vector<Vornel::Story::StoryData> Stories(const std::string& folder) {
     std::vector<Vornel::Story::StoryData> out;
-    for (int i = 1; i <= 2; ++i)
-        if (const auto* asset = Assets::Load<Vornel::Story::StoryDataDataAsset>(kStories + prefix + std::to_string(i)))
-            out.push_back(*asset);
+    for (const auto* asset : Assets::LoadAll<Vornel::Story::StoryDataDataAsset>(kStories + folder)) out.push_back(*asset);
     return out;
 }
 
@@ -96,10 +95,10 @@ void AddStaff(const LabSceneParts::Context& context) {
         m.originalPI = pi;
         m.labIdlePoints = idlePoints;
         m.frontOfLab = front;
-        m.onScreenOutOfEnergy = Stories("SO_OutOfEnergy_OnScreen_");
-        m.colaberatorsRunOutofEnergy = Stories("SO_OutOfEnergy_Colleague_");
-        m.collaboratorRunOutOfEnergyNoStaff = Stories("SO_OutOfEnergy_NoPlayer_");
-        m.userRunOutOfEnergy = Stories("SO_OutOfEnergy_Player_");
+        m.onScreenOutOfEnergy = Stories("OnScreen");
+        m.colaberatorsRunOutofEnergy = Stories("Collaborator");
+        m.collaboratorRunOutOfEnergyNoStaff = Stories("CollaboratorNoStaff");
+        m.userRunOutOfEnergy = Stories("User");
     });
 
     // After the staff manager: the player's saved record is bound to its definition.

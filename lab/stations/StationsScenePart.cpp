@@ -173,9 +173,8 @@ void AddStations(const LabSceneParts::Context& context) {
     differentiation->hasDiscoveredAllCells =
         Assets::Load<Qev::Variables::BoolVariable>(LabStationTuning::DATA_LOCATION + "HasDiscoveredAllCells");
     differentiation->discoveredNewCell = Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_DISCOVER_NEW_CELL");
-    for (const char* story : {"SO_DiscardMysteryCells_1", "SO_DiscardMysteryCells_2"})
-        if (auto* asset = Assets::Load<Vornel::Story::StoryDataDataAsset>("Data/Lab/Stations/Stories/" + std::string(story)))
-            differentiation->discardCellsStory.emplace_back(asset);
+    for (auto* asset : Assets::LoadAll<Vornel::Story::StoryDataDataAsset>("Data/StoryAndDilemmas/DiscardCells"))
+        differentiation->discardCellsStory.emplace_back(asset);
 
     auto* stem = BuildStation<StemCellStation>(
         context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "StemCellStation"});

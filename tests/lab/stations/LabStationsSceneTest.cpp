@@ -43,7 +43,7 @@ TEST(LabStationsContent, EveryStationAssetPictureAndStoryLoadsWithoutAWord) {
     const auto tunings = Engine::Assets::LoadAll<LabStationTuning>(LabStationTuning::DATA_LOCATION);
     EXPECT_EQ(tunings.size(), 6u);
     for (const LabStationTuning* tuning : tunings) EXPECT_GE(tuning->maxStaffOnStation, 1) << tuning->GetName();
-    for (const char* folder : {"Data/Lab/Stations/Stories", "Data/Lab/Staff/Stories"})
+    for (const char* folder : {"Data/StoryAndDilemmas/DiscardCells", "Data/StoryAndDilemmas/OutOfEnergy"})
         for (const auto* story : Engine::Assets::LoadAll<Vornel::Story::StoryDataDataAsset>(folder))
             EXPECT_FALSE(story->storyData.storyText.empty()) << story->GetName();
     for (const auto* sprite : Engine::Assets::LoadAll<Engine::Sprite>("Data/Lab/Stations/Art"))
@@ -62,6 +62,11 @@ TEST(LabStationsScene, AMemberAtWorkIsBackAtItsStationWhenTheLabIsLoadedAgain) {
     Testing::PassTheOpening();
     tw.StepSeconds(1.5);
     ASSERT_TRUE(LabStationManager::Exist());
+    // The out-of-energy stories are there for whoever runs dry.
+    for (const auto* stories : {&StaffManager::instance->userRunOutOfEnergy, &StaffManager::instance->colaberatorsRunOutofEnergy,
+                                &StaffManager::instance->collaboratorRunOutOfEnergyNoStaff,
+                                &StaffManager::instance->onScreenOutOfEnergy})
+        EXPECT_FALSE(stories->empty());
     auto* medium = LabStationManager::instance->MediumLabStation();
     Vornel::Staff::PlayerStaffMember* player = StaffManager::instance->userStaffMember.Get();
     ASSERT_NE(player, nullptr);
