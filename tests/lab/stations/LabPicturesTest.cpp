@@ -59,6 +59,8 @@ protected:
     void SetUp() override {
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
         if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
+        // Only the pictures are drawn: a drawn frame at this size is slow in a debug build.
+        Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         // The lab's own camera and rooms, past the welcome of a new game.
         tw.Step(3);
