@@ -29,6 +29,10 @@ struct LabLayout {
     static constexpr glm::vec2 kSocialStation{2.3f, 8.9f};
     // Members work standing on the front of the floor, their heads level with the bench top.
     static constexpr float kPlaceHeightAboveFeet = -1.05f;
+    // The office's desks stand lower in their room: the same 0.25 above the floor's front edge.
+    static constexpr float kOfficePlaceHeightAboveFeet = -0.55f;
+    // Resting members stand just in front of the sofa, clear of the menu bar over the room's front.
+    static constexpr float kStaffRoomPlaceHeightAboveFeet = -0.2f;
 
     // The lab floor's idle points.
     static constexpr glm::vec3 kIdlePoints[] = {{-3.8f, 0.05f, kIdleDepth}, {-2.3f, 0.05f, kIdleDepth},

@@ -154,6 +154,8 @@ void AddStations(const LabSceneParts::Context& context) {
         Engine::Layers::SetName(kLabStationLayer, Vornel::Staff::DragAndDropStaffMember::LabStationLayerName());
     Node* root = context.world.CreateNode("Stations");
     const float place = LabLayout::kPlaceHeightAboveFeet;
+    const float office = LabLayout::kOfficePlaceHeightAboveFeet;
+    const float rest = LabLayout::kStaffRoomPlaceHeightAboveFeet;
 
     auto* medium = BuildStation<FeedingLabStation>(
         context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "MediumStation"});
@@ -183,16 +185,16 @@ void AddStations(const LabSceneParts::Context& context) {
 
     auto* staffRoom = BuildStation<StaffRoomStation>(
         context, *root, {"StaffRoomStation", LabLayout::kStaffRoomStation, {8.6f, 3.2f},
-                         {{{-3.0f, -0.95f}, false}, {{-1.8f, -0.95f}, true}, {{-0.6f, -0.95f}, false}, {{0.6f, -0.95f}, true}}, "StaffRoom"});
+                         {{{-3.0f, rest}, false}, {{-1.8f, rest}, true}, {{-0.6f, rest}, false}, {{0.6f, rest}, true}}, "StaffRoom"});
     Picture(staffRoom->GetNode(), "Sofa", "StationStaffRoomSofa", {-1.2f, 0.0f, 0.0f}, kArtOrder);
     Picture(staffRoom->GetNode(), "Coffee", "StationStaffRoomCoffee", {3.1f, 0.0f, 0.0f}, kArtOrder);
 
     auto* research = BuildStation<ResearchPaperStation>(
-        context, *root, {"ResearchPaperStation", LabLayout::kResearchPaperStation, {2.8f, 2.6f}, {{{0.0f, place}, false}}, "ResearchPaperStation"});
+        context, *root, {"ResearchPaperStation", LabLayout::kResearchPaperStation, {2.8f, 2.6f}, {{{0.0f, office}, false}}, "ResearchPaperStation"});
     Picture(research->GetNode(), "Art", "StationResearchDesk", {0.0f, 0.0f, 0.0f}, kArtOrder);
 
     auto* social = BuildStation<SocialLabStation>(
-        context, *root, {"SocialStation", LabLayout::kSocialStation, {2.8f, 2.8f}, {{{0.0f, place}, false}}, "SocialStation"});
+        context, *root, {"SocialStation", LabLayout::kSocialStation, {2.8f, 2.8f}, {{{0.0f, office}, false}}, "SocialStation"});
     Engine::SpriteRenderer* socialArt = Picture(social->GetNode(), "Art", "StationSocial", {0.0f, 0.0f, 0.0f}, kArtOrder);
     social->stationVisualObject = &socialArt->GetNode();
     socialArt->GetNode().SetActive(social->HasBeenUnlocked());

@@ -288,7 +288,8 @@ void StoryTemplates::BuildDialogueView(Node& root) {
     view->portraitBImage = b.image;
     view->portraitBName = b.name;
 
-    Qev::UI::GraphicalButton* next = CloseButton(root, "CONTINUE", 56.0f);
+    // Under the portraits, so it goes out with them when pressed.
+    Qev::UI::GraphicalButton* next = CloseButton(portraits.GetNode(), "CONTINUE", 56.0f);
     next->GetNode().SetActive(false);
     view->objectsToActivatePostStory.emplace_back(&next->GetNode());
     view->Keep(next->onClick.Add([view] { view->FinishStory(); }));

@@ -48,7 +48,7 @@ public:
     };
 
     // Where the research-project menu is looked for when the scene gave the bar none.
-    static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjects";
+    static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;

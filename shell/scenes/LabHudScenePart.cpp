@@ -205,7 +205,7 @@ ClockUI* BuildClock(Node& top) {
     time->wrap = false;
 
     // The speed buttons and the end of the day sit in a row under the stats, at the left.
-    RectTransform& controls = Kit::Rect(top, "TimeControls", kTopLeft, kTopLeft, kTopLeft, {40.0f, -344.0f}, {680.0f, 124.0f});
+    RectTransform& controls = Kit::Rect(top, "TimeControls", kTopLeft, kTopLeft, kTopLeft, {40.0f, -344.0f}, {708.0f, 124.0f});
     Node& row = controls.GetNode();
     auto place = [](Engine::Button* button, float x) {
         button->GetComponent<RectTransform>()->Set({0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {x, 0.0f}, {120.0f, 120.0f});
@@ -214,11 +214,12 @@ ClockUI* BuildClock(Node& top) {
     Engine::Button* pause = place(ShellTemplates::IconButton(row, "Pause", ShellTemplates::Art::kPause, Theme::kPrimary, {}, 120.0f), 60.0f);
     Engine::Button* play = place(ShellTemplates::IconButton(row, "Play", ShellTemplates::Art::kPlay, Theme::kPrimary, {}, 120.0f), 196.0f);
     Engine::Button* fast = place(ShellTemplates::IconButton(row, "Fast", ShellTemplates::Art::kFast, Theme::kPrimary, {}, 120.0f), 332.0f);
-    auto* skip = Kit::MakeButton(row, "SkipDay", "END DAY", Vornel::UI::ButtonStyle::Primary, {250.0f, 120.0f}, {});
-    skip->GetComponent<RectTransform>()->Set({0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {555.0f, 0.0f}, {250.0f, 120.0f});
+    // Wide enough for its bold label beside the icon, and still clear of the clock.
+    auto* skip = Kit::MakeButton(row, "SkipDay", "END DAY", Vornel::UI::ButtonStyle::Primary, {300.0f, 120.0f}, {});
+    skip->GetComponent<RectTransform>()->Set({0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {558.0f, 0.0f}, {300.0f, 120.0f});
     Kit::Tint(*skip, Theme::kAccent, Theme::Hex(0xD95447));
-    skip->textComponent->GetRectTransform().Stretch(96.0f, 0.0f, 12.0f, 0.0f);
-    Kit::Icon(skip->GetNode(), "Icon", ShellTemplates::Art::kSkip, {-80.0f, 0.0f}, 60.0f);
+    skip->textComponent->GetRectTransform().Stretch(84.0f, 0.0f, 16.0f, 0.0f);
+    Kit::Icon(skip->GetNode(), "Icon", ShellTemplates::Art::kSkip, {-105.0f, 0.0f}, 60.0f);
     for (Engine::Button* button : {pause, play, fast}) button->colors.disabledColor = Theme::kInk;
 
     auto* clock = node.AddComponentWith<ClockUI>([&](ClockUI& c) {

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "lab/LabRooms.h"
 #include "lab/stations/DifferentiationStation.h"
 #include "lab/stations/FeedingLabStation.h"
 #include "lab/stations/LabLayout.h"
@@ -52,6 +53,32 @@ TEST(LabStationsContent, EveryStationAssetPictureAndStoryLoadsWithoutAWord) {
     Engine::Texture::UnloadAll();
     for (const auto& entry : reports.entries) ADD_FAILURE() << "engine report: " << entry.text;
     EXPECT_EQ(console.Problems(), 0u);
+}
+
+// Members stand with their feet on the floor of the station's own room, never below the building.
+TEST(LabStationsScene, EveryStationsPlacesStandOnItsRoomsFloor) {
+    Testing::TestWorld tw;
+    Testing::ConsoleCapture console;
+    ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
+    tw.Step(3);
+    ASSERT_TRUE(LabStationManager::Exist());
+    ASSERT_FALSE(LabStationManager::instance->stations.empty());
+    for (const auto& station : LabStationManager::instance->stations) {
+        ASSERT_TRUE(station);
+        const float feet = station->GetTransform().Position().y;
+        const Vornel::LabRooms::Room* room = nullptr;
+        for (const auto* each : {&Vornel::LabRooms::kStaffRoom, &Vornel::LabRooms::kLab, &Vornel::LabRooms::kOffice})
+            if (feet >= each->min.y && feet < each->max.y) room = each;
+        ASSERT_NE(room, nullptr) << station->GetNode().GetName();
+        const float floorTop = room->min.y + room->Size().y * Vornel::LabRooms::kFloorShare;
+        ASSERT_FALSE(station->positionPoints.empty()) << station->GetNode().GetName();
+        for (const auto& point : station->positionPoints) {
+            SCOPED_TRACE(station->GetNode().GetName());
+            const float y = point.Position().y;
+            EXPECT_GE(y, room->min.y);
+            EXPECT_LE(y, floorTop);
+        }
+    }
 }
 
 TEST(LabStationsScene, AMemberAtWorkIsBackAtItsStationWhenTheLabIsLoadedAgain) {

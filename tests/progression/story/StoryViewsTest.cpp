@@ -6,6 +6,7 @@
 
 #include "StoryFixture.h"
 #include "engine/core/UnattendedRun.h"
+#include "engine/ui/CanvasGroup.h"
 #include "progression/story/CharcterTalking.h"
 #include "progression/story/NewspaperStoryBuilder.h"
 #include "progression/story/OnScreenSoloStoryBuilder.h"
@@ -79,6 +80,11 @@ TEST_F(StoryViewsTest, TapsShowTheLinesInTurnAndTheContinueButtonClosesTheStory)
     ASSERT_TRUE(view->IsFinishing());
     tw.StepSeconds(0.8);
     EXPECT_TRUE(viewNode && renderer) << "the close animation plays first";
+    // The button goes out with the portraits it sits under, not after the view.
+    float shown = 1.0f;
+    for (Engine::Node* n = next; n != nullptr; n = n->Parent())
+        if (auto* group = n->GetComponent<Engine::CanvasGroup>()) shown *= group->alpha;
+    EXPECT_FLOAT_EQ(shown, 0.0f);
     EXPECT_EQ(done, 0);
     tw.StepSeconds(0.4);
     EXPECT_FALSE(viewNode || renderer);

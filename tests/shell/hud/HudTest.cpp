@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/ui/Text.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/hud/ClockUI.h"
@@ -66,6 +67,13 @@ TEST_F(LabHud, TheClockShowsTheTimeOfDayOnItsDialAndInText) {
         EXPECT_NEAR(Turn(Z(clock->minuteHand)), Turn(c.minuteHand), 0.01f);
         EXPECT_FLOAT_EQ(clock->nightRadicalTimer->FillAmount(), 0.0f);
     }
+}
+
+TEST_F(LabHud, TheEndOfDayLabelFitsBesideItsIcon) {
+    Engine::Text* label = clock->skipDayButton->GetNode().GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "END DAY");
+    EXPECT_LE(label->PreferredWidth(), label->GetRectTransform().Size().x);
 }
 
 TEST_F(LabHud, AtTheDaysEndTheClockReadsNightAndRefusesToSkip) {

@@ -5,6 +5,10 @@
 #include "presentation/gameui/BGFadeMangager.h"
 #include "presentation/gameui/VornelPopupManager.h"
 #include "presentation/popups/PopupManager.h"
+#include "engine/ui/Button.h"
+#include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "shell/hud/LabUIManager.h"
+#include "shell/hud/NewHamburgerMenu.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/LabOpening.h"
 #include "support/TestWorld.h"
@@ -54,6 +58,23 @@ TEST_F(LabSceneUi, TheEndOfADayClearsAGreyScreenAndRestartsTheClock) {
     tw.StepSeconds(0.3);
     EXPECT_FLOAT_EQ(BGFadeMangager::instance->backgroundImage->color.a, 0.0f);
     EXPECT_FALSE(BGFadeMangager::instance->backgroundImage->raycastTarget);
+}
+
+// The lab's own bar finds the research menu its scene built, so the button shows and opens it.
+TEST_F(LabSceneUi, TheMenuBarsResearchButtonShowsAndOpensTheResearchMenu) {
+    using MenuButtons = Vornel::Lab::NewHamburgerMenu::MenuButtons;
+    ASSERT_TRUE(Vornel::Lab::LabUIManager::Exist());
+    Vornel::Lab::NewHamburgerMenu* bar = Vornel::Lab::LabUIManager::instance->menuButtons.Get();
+    ASSERT_NE(bar, nullptr);
+    Vornel::UI::PopUpMenuEditorController* menu = bar->GetMenu(MenuButtons::ResearchProjects);
+    ASSERT_NE(menu, nullptr);
+    Engine::Button* button = bar->GetButton(MenuButtons::ResearchProjects);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetNode().IsActiveInHierarchy());
+    button->onClick.Raise();
+    tw.StepSeconds(0.5);
+    EXPECT_TRUE(menu->GetNode().IsActiveSelf());
+    EXPECT_EQ(bar->ActiveMenu(), MenuButtons::ResearchProjects);
 }
 
 }  // namespace
