@@ -29,6 +29,14 @@ void BuildAlpha(Engine::World& world) {
 
 void BuildBeta(Engine::World& world) { AddProbe(world.CreateNode("Beta"), "beta", *gLog); }
 
+// A builder made of parts: a later part finds what an earlier one made, before the scene is live.
+void BuildParts(Engine::World& world) {
+    world.CreateNode("Canvas")->AddChild("Menus");
+    Engine::Node* menus = world.Find("Canvas/Menus");
+    if (menus != nullptr) menus->AddChild("Screen");
+    if (world.Find("Canvas") != nullptr) world.CreateNode("FoundIt");
+}
+
 void BuildCrate(Engine::Node& root) {
     Probe* probe = AddProbe(&root, "crate", *gLog);
     AddProbe(root.AddChild("Lid"), "lid", *gLog);
@@ -40,6 +48,7 @@ protected:
     static void SetUpTestSuite() {
         Engine::SceneRegistry::RegisterScene("EngineTest.Alpha", BuildAlpha);
         Engine::SceneRegistry::RegisterScene("EngineTest.Beta", BuildBeta);
+        Engine::SceneRegistry::RegisterScene("EngineTest.Parts", BuildParts);
         Engine::SceneRegistry::RegisterTemplate("EngineTest.Crate", BuildCrate);
     }
     void SetUp() override { gLog = &log; }
@@ -49,6 +58,12 @@ protected:
     Testing::TestWorld tw;
     Engine::World& world = tw.World();
 };
+
+TEST_F(Scenes, ABuilderFindsWhatItHasMadeSoFar) {
+    ASSERT_TRUE(world.LoadScene("EngineTest.Parts"));
+    EXPECT_NE(world.Find("Canvas/Menus/Screen"), nullptr);
+    EXPECT_NE(world.Find("FoundIt"), nullptr);
+}
 
 TEST_F(Scenes, LoadBuildsTheSceneAndReplacesTheOldOne) {
     std::vector<std::string> loaded;
