@@ -3,8 +3,6 @@
 // test program, in the build folder). The checks only make sure each frame shows what it must.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Console.h"
@@ -18,6 +16,7 @@
 #include "presentation/gameui/Theme.h"
 #include "presentation/gameui/VornelPopupManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"
+#include "support/Pictures.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 
@@ -26,17 +25,6 @@ namespace {
 using namespace Vornel::UI;
 using Engine::Node;
 using Kit = GameUiKit;
-
-std::string PictureDir() {
-    const char* set = std::getenv("VORNEL_PICTURE_DIR");
-    std::error_code ec;
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
-    const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
-                                      : ec          ? std::filesystem::current_path() / "ui-pictures"
-                                                    : program.parent_path() / "ui-pictures";
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 class GameUiPictures : public ::testing::Test {
 protected:
@@ -85,11 +73,7 @@ protected:
         }
     }
 
-    void Save(const std::string& name) {
-        const std::string path = PictureDir() + "/" + name;
-        ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
-        std::cout << "[ picture  ] " << path << "\n";
-    }
+    void Save(const std::string& name) { ASSERT_TRUE(Testing::SavePicture(tw.World(), name)) << name; }
 
     Engine::Color PixelAt(int x, int y) {
         Engine::PixelImage frame;
