@@ -29,7 +29,7 @@ void StaffMemberHeadRender::Build(Engine::Node& root) {
     world.HoldActivation();
     Engine::Node* cameraNode = root.AddChild("HeadCamera");
     auto* camera = cameraNode->AddComponentWith<Engine::Camera>([](Engine::Camera& c) {
-        c.orthographicSize = 0.62f;
+        c.orthographicSize = 0.6f;
         c.cullingMask = Engine::Layers::Bit(LAYER);
         // Drawn before the screen's cameras: the rows show this frame's picture.
         c.depth = -100.0f;

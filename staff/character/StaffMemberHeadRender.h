@@ -39,7 +39,7 @@ public:
     Engine::Ref<Engine::Camera> headCamera{};
     Engine::Ref<CharacterVisual> character{};
     // From the head's attach point to where the camera looks.
-    glm::vec3 headOffset{0.0f, 0.3f, -10.0f};
+    glm::vec3 headOffset{0.0f, 0.78f, -10.0f};
     int textureSize = 256;
 
 private:

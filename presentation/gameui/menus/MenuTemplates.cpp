@@ -147,7 +147,7 @@ void BuildStaffRow(Node& node, StaffSelectUI& picker) {
     experience->fontStyle = Engine::FontStyle::Bold;
     experience->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft + 160.0f, -32.0f},
                                        {120.0f, 40.0f});
-    Engine::Image* chevron = Kit::Icon(node, "Choose", Theme::Art::kIconNext, {0.0f, 0.0f}, 64.0f);
+    Engine::Image* chevron = Kit::Icon(node, "Choose", "UI/Art/IconChevronRight", {0.0f, 0.0f}, 64.0f);
     chevron->color = Theme::kPrimary;
     chevron->GetRectTransform().Set({1.0f, 0.5f}, {1.0f, 0.5f}, kCentre, {-72.0f, 0.0f}, {64.0f, 64.0f});
     auto* row = node.AddComponentWith<Staff::StaffMemberSelection>([&](Staff::StaffMemberSelection& r) {
@@ -285,6 +285,35 @@ float MenuTemplates::PageIntro(Node& page, const std::string& text) {
     return kHeight + Theme::kGap;
 }
 
+MenuTemplates::ListRow MenuTemplates::MakeListRow(Node& list, const std::string& name, const std::string& picture,
+                                                  const std::string& title, const std::string& detail,
+                                                  const std::string& value) {
+    ListRow row;
+    RectTransform& rect = Kit::Rect(list, name, kCentre, kCentre, kCentre, {0.0f, 0.0f}, {920.0f, kListRowHeight});
+    row.node = &rect.GetNode();
+    Sliced(*row.node, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
+    Engine::Image* disc = Kit::Icon(*row.node, "PictureDisc", Theme::Art::kCircle, {0.0f, 0.0f}, 112.0f);
+    disc->color = Theme::kPanel;
+    disc->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {Theme::kGap + 56.0f, 0.0f}, {112.0f, 112.0f});
+    row.picture = Kit::Icon(disc->GetNode(), "Picture", picture, {0.0f, 0.0f}, 80.0f);
+    const float textLeft = Theme::kGap + 112.0f + Theme::kGap;
+    row.title = Kit::Label(*row.node, "Title", title, TextStyle::Body, Theme::kInk, TextAlignment::MiddleLeft);
+    row.title->fontStyle = Engine::FontStyle::Bold;
+    row.title->wrap = false;
+    row.title->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft, 22.0f}, {500.0f, 50.0f});
+    row.detail = Kit::Label(*row.node, "Detail", detail, TextStyle::Caption, Theme::kMutedText, TextAlignment::MiddleLeft);
+    row.detail->wrap = false;
+    row.detail->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft, -26.0f}, {500.0f, 40.0f});
+    RectTransform& pill = Kit::Rect(*row.node, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-Theme::kGap, 0.0f},
+                                    {200.0f, 80.0f});
+    Sliced(pill.GetNode(), Theme::Art::kPill, Theme::kPrimarySoft)->raycastTarget = false;
+    row.value = Kit::FillLabel(pill.GetNode(), "Text", value, TextStyle::Label, Theme::kPrimaryPressed,
+                               TextAlignment::MiddleCenter);
+    row.value->fontStyle = Engine::FontStyle::Bold;
+    row.value->wrap = false;
+    return row;
+}
+
 // ---------------------------------------------------------------- the menus
 
 void MenuTemplates::BuildCellSelectUI(Node& root) {
@@ -292,7 +321,7 @@ void MenuTemplates::BuildCellSelectUI(Node& root) {
     auto* picker = root.AddComponent<CellSelectUI>();
     Wire(*picker, frame);
     Node& page = *frame.pages[0];
-    const float intro = PageIntro(page, "Your stem cells can grow into any of these. Which shall it be?");
+    const float intro = PageIntro(page, "Your stem cells can grow into any of these.");
     RectTransform& grid = Kit::Fill(page, "Grid", 0.0f, 0.0f, 0.0f, intro);
     auto* layout = grid.GetNode().AddComponent<Engine::GridLayoutGroup>();
     layout->cellSize = {444.0f, 380.0f};
@@ -348,7 +377,7 @@ void MenuTemplates::BuildGlossaryTitleButton(Node& root) {
     caption->fontStyle = Engine::FontStyle::Bold;
     caption->wrap = false;
     button->textComponent = caption;
-    Engine::Image* chevron = Kit::Icon(root, "Chevron", Theme::Art::kIconNext, {0.0f, 0.0f}, 48.0f);
+    Engine::Image* chevron = Kit::Icon(root, "Chevron", "UI/Art/IconChevronRight", {0.0f, 0.0f}, 48.0f);
     chevron->color = Theme::kMutedText;
     chevron->GetRectTransform().Set({1.0f, 0.5f}, {1.0f, 0.5f}, kCentre, {-48.0f, 0.0f}, {48.0f, 48.0f});
 }

@@ -57,6 +57,18 @@ public:
     static void Wire(PopUpMenuEditorController& menu, const Frame& frame);
     // A muted line across the top of a page; the space it takes.
     static float PageIntro(Engine::Node& page, const std::string& text);
+    // One row of a page's list (an offer, an item, a person): a card with a picture, a title and a
+    // line under it, and a value pill at its right. The list's layout places it.
+    struct ListRow {
+        Engine::Node* node = nullptr;
+        Engine::Image* picture = nullptr;
+        Engine::Text* title = nullptr;
+        Engine::Text* detail = nullptr;
+        Engine::Text* value = nullptr;
+    };
+    static ListRow MakeListRow(Engine::Node& list, const std::string& name, const std::string& picture,
+                               const std::string& title, const std::string& detail, const std::string& value);
+    static constexpr float kListRowHeight = 148.0f;
 
     static void BuildCellSelectUI(Engine::Node& root);
     static void BuildStaffSelectUI(Engine::Node& root);
