@@ -18,8 +18,10 @@ constexpr int kMaxTiles = 32;
 // Textures are kept in the frame's own pixel layout: the software blitters are several times
 // faster when source and target match.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
-// Tinted and stretched copies kept per texture (software only); sliced pictures use nine.
-constexpr std::size_t kMaxPreparedCopies = 16;
+// Tinted and stretched copies kept per texture (software only). Sliced pictures use eight or nine
+// each, and one picture serves every panel, card and button of a screen at their own sizes and
+// tints: a menu over a screen asks for a hundred or so.
+constexpr std::size_t kMaxPreparedCopies = 160;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -344,7 +346,9 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
         if (IsAxisAligned(corners)) {
             const float x0 = std::min(corners[0].x, corners[3].x), x1 = std::max(corners[0].x, corners[3].x);
             const float y0 = std::min(corners[0].y, corners[1].y), y1 = std::max(corners[0].y, corners[1].y);
-            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(quad.blend));
+            // An opaque fill needs no blending: far quicker in software.
+            const bool opaque = quad.blend == BlendMode::Alpha && ToByte(c.a) == 255;
+            SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
             SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
             const SDL_FRect r{x0, FlipY(y1), x1 - x0, y1 - y0};
             SDL_RenderFillRectF(renderer_, &r);

@@ -32,8 +32,12 @@ const Texture* SoftDot() {
     return dot.get();
 }
 
-// Up quickly, down slowly: 0 at birth and death, 1 between.
-float Fade(float life) { return std::clamp(std::min(life / 0.2f, (1.0f - life) / 0.4f), 0.0f, 1.0f); }
+// Up quickly, down slowly: 0 at birth and death, 1 between; in quarters, so a software renderer
+// keeps a few tinted copies of the picture rather than making one per particle every frame.
+float Fade(float life) {
+    const float a = std::clamp(std::min(life / 0.2f, (1.0f - life) / 0.4f), 0.0f, 1.0f);
+    return std::round(a * 4.0f) / 4.0f;
+}
 }  // namespace
 
 void UIParticleSystem::OnEnabled() {
@@ -88,12 +92,17 @@ void UIParticleSystem::Draw(Renderer& renderer, const Canvas::WalkState& state) 
         const glm::vec2 local{p.origin.x + swayAmount * std::sin(p.phase + kTwoPi * swayFrequency * p.age),
                               p.origin.y + riseSpeed * p.age};
         const glm::vec3 centre = t.TransformPoint(glm::vec3(local, 0.0f));
-        const float size = startSize + (endSize - startSize) * life;
-        const glm::vec2 half = 0.5f * size * pixels;
+        // In four steps, for the same reason.
+        const float size = startSize + (endSize - startSize) * std::floor(life * 4.0f) / 4.0f;
+        // On whole pixels, so each particle is drawn at the same pixel size every frame.
+        const glm::vec2 side = glm::max(glm::round(size * pixels), glm::vec2(1.0f));
+        const glm::vec2 corner = glm::round(glm::vec2(centre) - 0.5f * side);
         QuadDraw quad;
         quad.texture = texture;
-        quad.corners = QuadDraw::CornersOf({centre.x - half.x, centre.y - half.y, half.x * 2.0f, half.y * 2.0f});
-        quad.color = {base.r, base.g, base.b, base.a * Fade(life)};
+        quad.corners = QuadDraw::CornersOf({corner.x, corner.y, side.x, side.y});
+        const float alpha = base.a * (fadeInOut ? Fade(life) : 1.0f);
+        if (alpha <= 0.0f) continue;
+        quad.color = {base.r, base.g, base.b, alpha};
         if (m) {
             const Color tint = m->GetMainColor();
             quad.color = {quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b, quad.color.a * tint.a};

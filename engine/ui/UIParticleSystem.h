@@ -13,9 +13,9 @@ namespace Engine {
 
 // Particles drawn on a canvas, for effects over UI (bubbles over a dish): each starts at a random
 // point of the ellipse that fits the rectangle, drifts along +y in canvas units with a gentle sway,
-// grows from startSize to endSize and fades in and out over its life. The material's "_MainTex"
-// (else a soft dot) is the picture. Scaled frame time; a fixed buffer of maxParticles, so a frame
-// allocates nothing.
+// grows from startSize to endSize (in four steps) and fades in and out (in quarters) over its life.
+// The material's "_MainTex" (else a soft dot) is the picture. Scaled frame time; a fixed buffer of
+// maxParticles, so a frame allocates nothing.
 class UIParticleSystem : public Graphic {
 public:
     UIParticleSystem() = default;
@@ -33,6 +33,9 @@ public:
     float swayFrequency = 0.8f;
     float startSize = 18.0f;
     float endSize = 34.0f;
+    // Off, they pop in and out at full strength: a software renderer then keeps one copy of the
+    // picture for them all and makes none while they play.
+    bool fadeInOut = true;
     bool playOnAwake = true;
 
     void Play() { playing_ = true; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
+#include "engine/render/RenderSystem.h"
 #include "staff/character/StaffCharacterTemplate.h"
 
 namespace Vornel::Staff {
@@ -21,6 +22,8 @@ void StaffMemberHeadRender::ShowLabMember(StaffMemberDataAsset* staffMember) {
     // A character without a head yet is framed about where heads sit.
     if (head == glm::vec3(0.0f)) head = character->GetTransform().Position() + glm::vec3(0.0f, 1.7f, 0.0f);
     headCamera->GetTransform().SetPosition(head + headOffset);
+    // A still: drawn once now rather than every frame by a camera left on.
+    Engine::RenderSystem::Of(GetWorld()).RenderCamera(*headCamera, nullptr);
 }
 
 void StaffMemberHeadRender::Build(Engine::Node& root) {
@@ -35,6 +38,7 @@ void StaffMemberHeadRender::Build(Engine::Node& root) {
         c.depth = -100.0f;
         c.backgroundColor = {0.867f, 0.953f, 0.945f, 1.0f};
     });
+    camera->SetEnabled(false);
     Engine::Node* characterNode = root.AddChild("Character");
     characterNode->layer = LAYER;
     CharacterVisual* visual = StaffCharacterTemplate::Build(*characterNode);

@@ -16,7 +16,7 @@ class StaffMemberDataAsset;
 
 // A portrait maker: a character of its own and a camera on its head drawing into a texture that
 // lists and rows show. The rig stands far from the lab on a layer only its camera draws, so the
-// two never see each other.
+// two never see each other. The portrait is a still, drawn once each time a member is shown.
 class StaffMemberHeadRender : public Engine::Component {
 public:
     static constexpr const char* TEMPLATE_NAME = "StaffMemberHeadRender";

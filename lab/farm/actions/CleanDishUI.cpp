@@ -1,5 +1,6 @@
 #include "lab/farm/actions/CleanDishUI.h"
 
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/actions/TellPlayer.h"

@@ -7,6 +7,7 @@
 #include "lab/farm/actions/TellPlayer.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "lab/stations/DifferentiationStation.h"
+#include "lab/stations/LabStationManager.h"
 
 using Vornel::Farm::BaseCellDataEnum;
 using Vornel::Farm::CultureDish;
@@ -37,6 +38,9 @@ std::string DifferentateDishUI::NotEnoughCellsText() const {
 }
 
 bool DifferentateDishUI::CanDifferentiate() {
+    // The stations come into the lab after the dish screen: the station is found when first needed.
+    if (!differentiationStation && Vornel::Lab::Station::LabStationManager::Exist())
+        differentiationStation = Vornel::Lab::Station::LabStationManager::instance->DifferentiationStation();
     const CultureDish* dish = Dish();
     if (dish == nullptr || !differentiationStation) {
         Qev::ConsoleLog::PrintError("Differentiate] needs the displayed dish and the differentiation station");

@@ -32,7 +32,6 @@
 #include "presentation/widgets/LerpToSlider.h"
 #include "presentation/widgets/SlidingNumberText.h"
 #include "presentation/widgets/SlidingNumberTextWithVar.h"
-#include "presentation/movement/SimpleConstantRotate.h"
 
 namespace Vornel::Farm {
 
@@ -202,13 +201,9 @@ glm::vec2 CellPlace(int i) {
 void BuildCellPicture(Node& node, CultureDishCellVisualController& controller, int index) {
     RectTransform::Of(node).Set(kCentre, kCentre, kCentre, CellPlace(index), {kCellSize, kCellSize});
     node.AddComponent<Engine::CanvasGroup>();
-    // The body turns slowly; the face stays upright.
     Node& body = Kit::Fill(node, "Body").GetNode();
     auto* bodyImage = body.AddComponent<Image>();
     bodyImage->preserveAspect = true;
-    auto* spin = body.AddComponent<Qev::Movement::SimpleConstantRotate>();
-    spin->RotationAxis = Qev::VectorAxis::WorldForward;
-    spin->rotationSpeed = (index % 2 == 0 ? 1.0f : -1.0f) * (6.0f + static_cast<float>(index % 5) * 2.5f);
     Node& face = Kit::Fill(node, "Face").GetNode();
     auto* faceImage = face.AddComponent<Image>();
     faceImage->preserveAspect = true;
@@ -346,6 +341,9 @@ Node* CultureDishScreen::Build(Node& menuLayer, FarmManager& farm) {
                           .GetNode()
                           .AddComponent<Engine::UIParticleSystem>();
     particles->color = Theme::WithAlpha(Color::White(), 0.85f);
+    // One size, one strength: drawn from one copy of the picture, with nothing made while they play.
+    particles->startSize = particles->endSize = 26.0f;
+    particles->fadeInOut = false;
     particles->raycastTarget = false;
     Picture(dish, "Rim", Art("DishRim"), {0.0f, 0.0f}, kDishSize);
     Image* dishWarning = Picture(dish, "Warning", Art("IconWarning"), {220.0f, 220.0f}, 84.0f);

@@ -1,5 +1,6 @@
 #include "lab/farm/ui/SideCultureDishUI.h"
 
+#include "engine/core/Node.h"
 #include "foundation/log/ConsoleLog.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"

@@ -1,5 +1,6 @@
 #include "lab/farm/ui/SupplierLinkUI.h"
 
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 

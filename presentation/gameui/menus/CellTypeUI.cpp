@@ -1,5 +1,7 @@
 #include "presentation/gameui/menus/CellTypeUI.h"
 
+#include "engine/core/Node.h"
+
 namespace Vornel::UI {
 
 void CellTypeUI::OnCreated() { canvasGroup = GetComponent<Engine::CanvasGroup>(); }

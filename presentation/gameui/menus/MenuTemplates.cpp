@@ -445,13 +445,13 @@ void MenuTemplates::BuildSupplierUIMenu(Node& root) {
                                         TextAlignment::UpperLeft);
         text->GetRectTransform().Set({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {300.0f, -112.0f}, {-330.0f, -136.0f});
         text->lineSpacing = 1.1f;
-        // The suppliers' offer cards go here.
-        RectTransform& offers = Kit::Fill(page, "Offers", 0.0f, 0.0f, 0.0f, 300.0f + Theme::kGap);
-        auto* layout = offers.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
-        layout->spacing = 20.0f;
-        layout->childAlignment = Engine::ChildAlignment::UpperCenter;
-        layout->childForceExpandWidth = false;
-        layout->childForceExpandHeight = false;
+        // The suppliers' offer cards go in this list; it scrolls when they do not fit.
+        RectTransform& view = Kit::Fill(page, "OffersView", 0.0f, 0.0f, 0.0f, 300.0f + Theme::kGap);
+        RectTransform* offers = nullptr;
+        VerticalScroll(view, offers, 20.0f);
+        offers->GetNode().SetName("Offers");
+        offers->GetNode().AddComponent<Engine::ContentSizeFitter>()->verticalFit =
+            Engine::ContentSizeFitter::FitMode::PreferredSize;
         images[i]->emplace_back(art);
     }
     root.AddComponent<ClosedAtStart>();

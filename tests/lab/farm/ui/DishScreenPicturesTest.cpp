@@ -9,9 +9,11 @@
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
+#include "lab/farm/visuals/CultureDishCellVisualController.h"
 #include "presentation/gameui/drag/DishActionUI.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/scenes/SceneNames.h"
+#include "engine/input/Input.h"
 #include "support/ConsoleCapture.h"
 #include "support/Pictures.h"
 #include "support/ReportCapture.h"
@@ -59,12 +61,47 @@ TEST_F(DishScreenPictures, AGrowingStemCellDish) {
     CultureDishSwapManager::instance->OpenCultureUI();
     tw.StepSeconds(3.0);
     ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish_1_growing_stem_cells.png"));
-    auto* sw = CultureDishSwapManager::instance.Get();
-    for (auto* b : {sw->feedButton.Get(), sw->splitButton.Get(), sw->freezeButton.Get(), sw->differentiationButton.Get()})
-        std::cout << b->GetNode().GetName() << " unlocked " << b->IsUnlocked() << " inter " << b->Interactable() << " forced " << b->forcedUninteractable << " col " << b->image->color.r << "\n";
+    EXPECT_GE(farm.dishVisuals->GetCurrentCellVisualCount(), 11) << "about a picture for every five cells";
+    EXPECT_NEAR(farm.mainDishFeedImage->color.a, main->FeedPercent(), 0.01f) << "the medium shows the feed";
     EXPECT_TRUE(CultureDishSwapManager::instance->isOpen());
     for (const auto& line : console.lines)
         if (line.first >= Engine::ConsoleEntry::Warning) ADD_FAILURE() << "logged: " << line.second;
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+// Mid-stroke: the controls have gone, the hint is up and the line follows the finger.
+TEST_F(DishScreenPictures, DrawingTheSplitLine) {
+    FarmManager& farm = *FarmManager::instance;
+    farm.UnlockNewDish();
+    auto* main = farm.CultureDishes()[0].Get();
+    ASSERT_TRUE(main->ClearDish());
+    ASSERT_TRUE(main->AddCells(70, 6, BaseCellData::GetByEnum(BaseCellDataEnum::CELL_Stem)));
+    ASSERT_TRUE(main->SetFeedLevel_Percentage(0.8f, true));
+    CultureDishSwapManager::instance->OpenCultureUI();
+    tw.StepSeconds(1.0);
+    CultureDishSwapManager::instance->splitButton->OnDroppedOverDish();
+    tw.StepSeconds(1.0);
+    const glm::vec2 dish{540.0f + Vornel::Farm::CultureDishScreen::kDishX, 960.0f + Vornel::Farm::CultureDishScreen::kDishY};
+    const glm::vec2 from = dish + glm::vec2(-360.0f, -150.0f), to = dish + glm::vec2(200.0f, 120.0f);
+    tw.InjectTouch(0, Engine::TouchPhase::Began, Engine::Input::ToWindowPoint(from));
+    tw.Step();
+    for (int i = 1; i <= 10; ++i) {
+        tw.InjectTouch(0, Engine::TouchPhase::Moved, Engine::Input::ToWindowPoint(from + (to - from) * (i / 10.0f)));
+        tw.Step();
+    }
+    tw.StepSeconds(0.3);
+    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish_2_drawing_the_split.png"));
+    EXPECT_TRUE(CultureDishSwapManager::instance->uIAnimatedOut);
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+// The freeze question over the greyed dish screen.
+TEST_F(DishScreenPictures, AskedBeforeFreezing) {
+    CultureDishSwapManager::instance->OpenCultureUI();
+    tw.StepSeconds(1.0);
+    CultureDishSwapManager::instance->freezeButton->OnDroppedOverDish();
+    tw.StepSeconds(1.0);
+    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish_3_asked_before_freezing.png"));
     EXPECT_EQ(reports.Problems(), 0u);
 }
 

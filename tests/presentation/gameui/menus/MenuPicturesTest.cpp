@@ -37,7 +37,7 @@ protected:
 TEST_F(MenuPictures, TheSuppliersTabbedMenu) {
     Testing::ReportCapture reports;
     auto* menu = Make<Vornel::UI::SupplierUIMenu>(MenuTemplates::kSupplierUIMenu);
-    Engine::Node* offers = menu->page_1->FindChild("Offers");
+    Engine::Node* offers = menu->page_1->Find("OffersView/Offers");
     ASSERT_NE(offers, nullptr);
     const char* names[] = {"Stem Cells R Us", "Stemporary Cells", "The Stem Cell Shop", "Cells Direct", "Budget Bio"};
     const char* details[] = {"About half arrive alive", "Quick, if a little rough", "Cheapest in town", "Boxes of fifty",
