@@ -1,18 +1,30 @@
 // One whole in-game day of the lab scene, headless, in fixed 60 fps frames: 300 s of play, 18,000
 // frames, from the day's first step through its end, the night's start and the save. Every culture
-// dish is unlocked and holds fed, growing stem cells. The scene is built outside the timing; a
-// fresh data folder each time, so every run plays the same first day.
+// dish is unlocked and holds fed, growing stem cells, and five staff work: two at the medium
+// station, two at the stem-cell station, one resting in the staff room. The scene is built outside
+// the timing; a fresh data folder each time, so every run plays the same first day.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/core/World.h"
+#include "engine/data/Assets.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/farm/BaseCellData.h"
 #include "lab/farm/CultureDish.h"
 #include "lab/farm/FarmManager.h"
+#include "lab/stations/FeedingLabStation.h"
+#include "lab/stations/LabStationManager.h"
+#include "lab/stations/StemCellStation.h"
+#include "staff/hiring/StaffCollaborationManager.h"
+#include "staff/placement/DragAndDropStaffMember.h"
+#include "staff/roster/PlayerStaffMember.h"
+#include "staff/roster/StaffManager.h"
+#include "staff/roster/StaffMemberDataAsset.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -36,6 +48,27 @@ bool FillEveryDish() {
     return true;
 }
 
+// Four collaborators join the player; all five go to work.
+bool PutFiveStaffToWork() {
+    using namespace Vornel::Staff;
+    using Vornel::Lab::Station::LabStationManager;
+    if (!StaffManager::Exist() || !StaffCollaborationManager::Exist() || !LabStationManager::Exist()) return false;
+    std::vector<StaffMember*> team{StaffManager::instance->userStaffMember.Get()};
+    for (const char* name : {"STAFF_PriyaNatarajan", "STAFF_KwameAsante", "STAFF_SofiaMarchetti", "STAFF_IbrahimDiallo"}) {
+        auto* definition = Engine::Assets::Load<StaffMemberDataAsset>(StaffMemberDataAsset::DATA_LOCATION + name);
+        StaffCollaborationManager::instance->ForceAddStaff(definition);
+        team.push_back(StaffManager::GetStaffMemberFromSettings(definition));
+    }
+    LabStationManager& stations = *LabStationManager::instance;
+    auto* medium = static_cast<Vornel::Lab::Station::BaseLabStation*>(stations.MediumLabStation());
+    auto* stem = static_cast<Vornel::Lab::Station::BaseLabStation*>(stations.StemCellStation());
+    for (StaffMember* member : team)
+        if (member == nullptr || !member->dragAndDrop) return false;
+    return team[0]->dragAndDrop->MoveToLabStation(medium) && team[1]->dragAndDrop->MoveToLabStation(medium) &&
+           team[2]->dragAndDrop->MoveToLabStation(stem) && team[3]->dragAndDrop->MoveToLabStation(stem) &&
+           team[4]->dragAndDrop->SendToStaffRoom();
+}
+
 void BM_LabDay(benchmark::State& state) {
     Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
     int frames = 0;
@@ -50,8 +83,13 @@ void BM_LabDay(benchmark::State& state) {
         bool ended = false;
         Engine::Subscription endOfDay = DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
         tw->Step();  // the clock's start; its day begins on the next frame
+        Testing::PassTheOpening();
         if (!FillEveryDish()) {
             state.SkipWithError("the lab's dishes could not all be filled");
+            break;
+        }
+        if (!PutFiveStaffToWork()) {
+            state.SkipWithError("five staff could not be put to work");
             break;
         }
         state.ResumeTiming();

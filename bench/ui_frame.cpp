@@ -31,6 +31,7 @@
 #include "presentation/widgets/LerpToSlider.h"
 #include "presentation/widgets/SlidingNumberText.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabOpening.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -205,6 +206,8 @@ struct LabScreen {
         Engine::RenderSystem::Of(world).UseSoftwareRenderer(kWidth, kHeight);
         world.LoadScene(Vornel::SceneNames::kLab);
         tw.Step(2);
+        Testing::PassTheOpening();
+        tw.StepSeconds(1.0);
         BuildHud(world);
         auto& farm = *Vornel::Farm::FarmManager::instance;
         Vornel::Farm::CultureDish* main = farm.CultureDishes()[0].Get();

@@ -30,6 +30,15 @@ public:
     static std::chrono::system_clock::time_point Now();
     static void SetWallClock(WallClock clock);
 
+    // Opens a web page in the system browser. Only plain "https://" addresses are opened; anything
+    // else (other schemes, spaces, control characters) is refused and reported. False when refused
+    // or when the platform could not open it.
+    static bool OpenURL(const std::string& url);
+    static bool IsOpenableUrl(const std::string& url);
+    // Replaces the platform's opener: tests and headless runs record instead of opening a browser.
+    using UrlOpener = std::function<bool(const std::string&)>;
+    static void SetUrlOpener(UrlOpener opener);
+
     static void Quit();
     static bool IsQuitRequested();
     static void ClearQuitRequest();

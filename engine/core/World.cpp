@@ -139,17 +139,18 @@ std::vector<Node*> World::Roots() const {
 Node* World::Find(const std::string& path) const {
     const auto slash = path.find('/');
     const std::string first = path.substr(0, slash);
-    auto search = [&](const std::vector<std::unique_ptr<Node>>& nodes) -> Node* {
-        for (auto& r : nodes) {
+    const auto search = [&](const std::vector<std::unique_ptr<Node>>& roots) -> Node* {
+        for (auto& r : roots) {
             if (r->IsDestroyed() || r->GetName() != first) continue;
             if (slash == std::string::npos) return r.get();
             if (Node* found = r->Find(path.substr(slash + 1))) return found;
         }
         return nullptr;
     };
-    if (Node* found = search(roots_)) return found;
-    // A scene being built: its builders find what the earlier ones made.
-    return staging_ ? search(*staging_) : nullptr;
+    // A scene's builder finds what it has built so far before what the old scene still holds.
+    if (staging_)
+        if (Node* found = search(*staging_)) return found;
+    return search(roots_);
 }
 
 // ---------------------------------------------------------------- lifecycle

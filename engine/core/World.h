@@ -65,8 +65,8 @@ public:
     // Builds a registered object template as a new node; null when the name is unknown.
     Node* Instantiate(const std::string& templateName, Node* parent = nullptr);
     std::vector<Node*> Roots() const;
-    // A root node by name, or a path below it ("Canvas/HUD/Clock"); while a scene is being built,
-    // its roots so far count too.
+    // A root node by name, or a path below it ("Canvas/HUD/Clock"). While a scene is being built, its
+    // own roots are searched first.
     Node* Find(const std::string& path) const;
 
     // Deferred to the end of the frame; the object reads as pending until then.

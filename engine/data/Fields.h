@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -106,6 +107,13 @@ struct IsArray<std::array<T, N>> : std::true_type {};
 
 std::string TypeName(const Json& j);
 
+// An enum whose namespace offers `bool FieldEnumFromCode(const std::string&, E&)` may be read from
+// its code text as well as from its number: authored files can say "TWOSTAFF" where a save says 1.
+template <class E>
+concept HasCodeNames = requires(const std::string& code, E& out) {
+    { FieldEnumFromCode(code, out) } -> std::same_as<bool>;
+};
+
 // The shortest decimal that reads back as the same float, so floats survive a round trip bit for bit.
 Json EncodeFloat(float f);
 Json EncodeDouble(double d);
@@ -141,6 +149,11 @@ Json FieldVisitor::Encode(T& value) {
     } else if constexpr (std::is_same_v<V, Color>) {
         return Json{{"r", EncodeFloat(value.r)}, {"g", EncodeFloat(value.g)}, {"b", EncodeFloat(value.b)},
                     {"a", EncodeFloat(value.a)}};
+    } else if constexpr (std::is_same_v<V, std::vector<bool>>) {
+        // Its items are proxies, not bools a reference can bind to.
+        Json arr = Json::array();
+        for (bool item : value) arr.push_back(item);
+        return arr;
     } else if constexpr (IsVector<V>::value || IsArray<V>::value) {
         Json arr = Json::array();
         for (auto& item : value) arr.push_back(Encode(item));
@@ -169,6 +182,12 @@ bool FieldVisitor::Decode(const Json& j, T& value, std::string& error) {
         value = j.get<bool>();
         return true;
     } else if constexpr (std::is_enum_v<V>) {
+        if constexpr (HasCodeNames<V>) {
+            if (j.is_string()) {
+                if (FieldEnumFromCode(j.get<std::string>(), value)) return true;
+                return error = "unknown code '" + j.get<std::string>() + "'", false;
+            }
+        }
         if (!j.is_number_integer()) return error = "expected an enum number, got " + TypeName(j), false;
         value = static_cast<V>(j.get<std::int64_t>());
         return true;

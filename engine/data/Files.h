@@ -14,8 +14,11 @@ public:
     static bool Exists(const std::string& path);
     static bool IsDirectory(const std::string& path);
     static bool CreateDirectories(const std::string& path);
+    // None when the file cannot be opened or read (a folder included).
     static std::optional<std::string> ReadAll(const std::string& path);
-    // Temporary file beside the target, flush, fsync, rename: a crash leaves the old file or the new.
+    // Temporary file beside the target, fsync, rename, folder fsync: a crash leaves the old file
+    // or the new. Temporaries a crash left in the folder go at the next run's first write there.
+    // Inside a WriteBatch only the temporary is written; the batch puts it in place.
     static bool WriteAtomic(const std::string& path, const std::string& bytes);
     static bool Remove(const std::string& path);
     static bool RemoveAll(const std::string& path);
@@ -25,20 +28,32 @@ public:
     static std::string Join(const std::string& a, const std::string& b);
     static std::string ParentOf(const std::string& path);
 
-    // Within its lifetime, atomic writes leave syncing their folders to it: each folder is synced
-    // once, at Flush or when it goes. Saving hundreds of files then costs one folder sync each
-    // folder, not one a file; every file is still replaced whole.
-    class FolderSyncBatch {
+    // What a write names its temporary file: the target's name with this after it.
+    static inline const std::string temporarySuffix = ".atomic-write";
+
+    // Replaces many files for little more than the cost of writing them, each still whole. While
+    // a batch is open, WriteAtomic writes only the temporary file; Commit syncs the data of all of
+    // them in one pass, then renames them all and syncs each folder once. A crash at any point
+    // leaves every file old or new, and no file is renamed before all of them are durable. A batch
+    // opened inside another joins it; the outermost one commits.
+    class WriteBatch {
     public:
-        FolderSyncBatch();
-        ~FolderSyncBatch();
-        FolderSyncBatch(const FolderSyncBatch&) = delete;
-        FolderSyncBatch& operator=(const FolderSyncBatch&) = delete;
-        void Flush();
+        WriteBatch();
+        // Commits whatever is still pending.
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+        // False when a file of the batch could not be put in place (each one reported). The batch
+        // is closed afterwards: later writes go in place at once.
+        bool Commit();
+
+    private:
+        bool open_ = true;
     };
 
     // Tests stand in for a crash: returning false from the hook stops the write at that stage,
-    // as if the process had died there.
+    // as if the process had died there, and later writes are the next run's. In a batch, a stop
+    // before a rename stops the whole commit.
     enum class WriteStage { TemporaryHalfWritten, BeforeRename };
     using WriteHook = std::function<bool(WriteStage, const std::string& path)>;
     static void SetWriteHookForTesting(WriteHook hook);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -36,17 +38,34 @@ int RunHeadless(World& world, const RunOptions& options) {
     return 0;
 }
 
+int NoWindow(const RunOptions& options, const std::string& why) {
+    if (options.onNoWindow)
+        options.onNoWindow(why);
+    else
+        Report::Send(Severity::Error, "Could not open the window: " + why);
+    return 1;
+}
+
+// SDL falls back to these when it finds no display; they draw nowhere.
+bool DrawsNowhere(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy";
+}
+
 int RunWindowed(World& world, const RunOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Report::Send(Severity::Error, std::string("Could not start the video system: ") + SDL_GetError());
-        return 1;
+    if (const std::string why = WindowUnavailableReason(); !why.empty()) return NoWindow(options, why);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return NoWindow(options, std::string("the video system did not start (") + SDL_GetError() + ")");
+    if (const char* driver = SDL_GetCurrentVideoDriver(); DrawsNowhere(driver)) {
+        SDL_Quit();
+        return NoWindow(options, std::string("no display was found (SDL's '") + driver + "' video driver draws nowhere)");
     }
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        Report::Send(Severity::Error, std::string("Could not open the window: ") + SDL_GetError());
+        const std::string why = SDL_GetError();
         SDL_Quit();
-        return 1;
+        return NoWindow(options, why);
     }
     RenderSystem& render = RenderSystem::Of(world);
     if (auto renderer = SdlRenderer::CreateForWindow(window)) render.SetRenderer(std::move(renderer));
@@ -106,6 +125,16 @@ int RunWindowed(World& world, const RunOptions& options) {
 
 int RunLoop(World& world, const RunOptions& options) {
     return options.headless ? RunHeadless(world, options) : RunWindowed(world, options);
+}
+
+std::string WindowUnavailableReason() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    // A chosen driver is SDL's to try; RunLoop still refuses one that draws nowhere.
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return {};
+    return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 }
 
 std::string DefaultPersistentDataPath() {

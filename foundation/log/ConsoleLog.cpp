@@ -65,8 +65,10 @@ bool Admits(VerboseLevel threshold, VerboseLevel level) {
 // A log file we cannot write must not cost the line: it goes to the console, with one note per
 // failure so a full disk does not double every line with complaints.
 bool fileFailureNoted = false;
+std::string firstFileFailure;
 
 void FallBackToConsole(const std::string& path, const std::string& reason, const std::string& line) {
+    if (firstFileFailure.empty()) firstFileFailure = path + " (" + reason + ")";
     if (!fileFailureNoted) {
         fileFailureNoted = true;
         Engine::Console::Write(Engine::ConsoleEntry::Warning,
@@ -184,6 +186,9 @@ void ConsoleLog::InstallAsEngineReporter() {
 
 void ConsoleLog::ResetRunStartForTesting() {
     RunNames().Forget();
+    firstFileFailure.clear();
 }
+
+const std::string& ConsoleLog::LogFileFailure() { return firstFileFailure; }
 
 }  // namespace Qev

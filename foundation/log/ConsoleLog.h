@@ -56,6 +56,10 @@ public:
     // line. Tests forget it to start a new run.
     static void ResetRunStartForTesting();
 
+    // The first time this run's log file could not be written: "<file> (<reason>)". Empty while
+    // every line reached it; a run ends by telling the player its log is incomplete.
+    static const std::string& LogFileFailure();
+
     static inline std::string LogFolerName{};
     static inline std::string LogName{};
     static inline bool EditorEnabled = false;

@@ -157,28 +157,35 @@ bool SaveLoadManager::SaveGame() {
             AddToSave(record);
             saveSlotsData.Item(slot, Engine::Ref<SaveSlotData>(record));
         }
+        // Every file is replaced whole, all of them for about the cost of writing them once; the
+        // batch puts none in place before all are durable.
         bool allWritten = true;
-        Engine::Files::FolderSyncBatch folderSyncs;
-        const std::vector<Registered> entries = objectToSave;
-        for (const Registered& entry : entries) {
-            if (!entry.IsLive()) continue;
-            ISaveableObject& obj = *entry.object;
-            // The record goes last, once its slot is known to be complete.
-            if (&obj == static_cast<ISaveableObject*>(record) || !obj.NeedSaving()) continue;
-            if (!Write(obj)) allWritten = false;
+        {
+            Engine::Files::WriteBatch batch;
+            const std::vector<Registered> entries = objectToSave;
+            for (const Registered& entry : entries) {
+                if (!entry.IsLive()) continue;
+                ISaveableObject& obj = *entry.object;
+                // The record goes last, once its slot is known to be complete.
+                if (&obj == static_cast<ISaveableObject*>(record) || !obj.NeedSaving()) continue;
+                if (!Write(obj)) allWritten = false;
+            }
+            if (!batch.Commit()) allWritten = false;
         }
         if (!allWritten) {
+            ++failedSaves;
             ConsoleLog::PrintError("Unable to save Game to slot " + Num(slot) +
                                        "   some files could not be written; the slot's record is left as it was",
                                    VerboseLevel::FATAL);
             return false;
         }
-        // The objects' files are durable before the record says the slot is complete.
-        folderSyncs.Flush();
         record->isEmpty = false;
         record->SetLastModified();
-        return SaveToDisk::ConstSave(*record, shouldEncrypt);
+        if (SaveToDisk::ConstSave(*record, shouldEncrypt)) return true;
+        ++failedSaves;
+        return false;
     } catch (const std::exception& e) {
+        ++failedSaves;
         ConsoleLog::PrintError("Unable to save Game to slot " + Num(slot) + "   " + e.what(), VerboseLevel::FATAL);
         return false;
     }
@@ -195,8 +202,11 @@ bool SaveLoadManager::SaveObject(ISaveableObject& toSave) {
         return false;
     }
     try {
-        return !toSave.NeedSaving() || Write(toSave);
+        if (!toSave.NeedSaving() || Write(toSave)) return true;
+        ++failedSaves;
+        return false;
     } catch (const std::exception& e) {
+        ++failedSaves;
         ConsoleLog::PrintError("Unable to save Game to slot " + Num(slot) + "    " + e.what(), VerboseLevel::FATAL);
         return false;
     }
@@ -267,14 +277,11 @@ void SaveLoadManager::ClearCurrentSave() {
 }
 
 void SaveLoadManager::ClearSaveSlot(int slot) {
+    // Debug mode stops saving and loading only: a slot asked to go still goes.
     ConsoleLog::Print("Clearing save slot " + Num(slot), VerboseLevel::INFO);
-    if (isDebugMode) return;
-    const std::string folder = SaveToDisk::SlotFolder(slot);
-    const bool hasFolder = Engine::Files::IsDirectory(folder);
     Engine::Ref<SaveSlotData> found;
     saveSlotsData.TryGetValue(slot, found);
     SaveSlotData* record = found.Get();
-    if (!hasFolder && (record == nullptr || record->isEmpty)) return;
 
     // Objects in memory hold the current slot's game; they must not write it back afterwards.
     if (slot == CurrentSaveSlotNumber()) {
@@ -286,16 +293,24 @@ void SaveLoadManager::ClearSaveSlot(int slot) {
     if (record != nullptr) {
         record->SetSaveAsEmpty();
         SaveToDisk::ConstSave(*record, shouldEncrypt);
+        record->SaveObj();
     }
     if (currentSaveSlot) currentSaveSlot->SaveObj();
+
+    const std::string folder = SaveToDisk::SlotFolder(slot);
+    if (!Engine::Files::IsDirectory(folder)) {
+        // Nothing was ever saved there: there is nothing to lose, so no alarm.
+        ConsoleLog::PrintWarning("Unable to clear save slot  " + Num(slot) + " " + folder +
+                                 " does not exist: nothing was saved in it");
+        return;
+    }
     std::string error;
-    if (hasFolder && !EmptyFolder(folder, error))
+    if (!EmptyFolder(folder, error))
         ConsoleLog::PrintError("Unable to clear save slot  " + Num(slot) + " " + error, VerboseLevel::FATAL);
 }
 
 void SaveLoadManager::ClearConstSave() {
     ConsoleLog::Print("Clearing Const save data ", VerboseLevel::INFO);
-    if (isDebugMode) return;
     const std::vector<Registered> entries = objectToSave;
     for (const Registered& entry : entries)
         if (entry.IsLive() && entry.object->NeedConstSave()) entry.object->Reset();
@@ -307,7 +322,6 @@ void SaveLoadManager::ClearConstSave() {
 }
 
 void SaveLoadManager::ClearObject(ISaveableObject& toClear) {
-    if (isDebugMode) return;
     const std::string name = toClear.SaveName();
     if (toClear.NeedConstSave()) {
         SaveToDisk::ClearSave(toClear, shouldEncrypt);
@@ -319,7 +333,6 @@ void SaveLoadManager::ClearObject(ISaveableObject& toClear) {
 }
 
 void SaveLoadManager::ClearObject(SaveableDataAsset& objectToClear) {
-    if (isDebugMode) return;
     if (objectToClear.constSave)
         SaveToDisk::ClearSave(objectToClear, shouldEncrypt);
     else

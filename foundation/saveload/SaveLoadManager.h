@@ -22,7 +22,7 @@ class SaveableDataAsset;
 // instance, the asset at "data/Util/SaveLoading/SaveManager"; nothing of it is saved.
 //
 // Slot objects live in the current slot's folder, cross-slot objects in the shared one. In debug
-// mode nothing is loaded, saved or deleted.
+// mode nothing is loaded or saved; clearing still deletes.
 class SaveLoadManager : public Engine::DataAsset {
 public:
     class SaveSlotDictionary : public SerializableDictionaryBase<int, Engine::Ref<SaveSlotData>> {};
@@ -37,7 +37,8 @@ public:
     void AddToSave(ISaveableObject* obj);
 
     // Writes every registered object that needs saving, then stamps the current slot's record and
-    // writes it. False when a file could not be written: the record is then left as it was.
+    // writes it. False when a file could not be written: the record is then left as it was. A
+    // crash at any point leaves each file old or new, and the record never ahead of its objects.
     bool SaveGame();
     // Makes the slot current (its variable is saved at once) and loads it.
     void LoadGame(int slotNumber);
@@ -52,9 +53,9 @@ public:
     bool LoadObject(ISaveableObject& objectToLoad);
 
     void ClearCurrentSave();
-    // Clears that slot alone: its record is emptied and its folder's content deleted; a slot never
-    // saved is left alone quietly. When it is the current slot the registered slot objects go back
-    // to their defaults.
+    // Clears that slot alone: its record is emptied and written, and its folder's content deleted
+    // (a slot never saved has no folder: a warning). When it is the current slot the registered
+    // slot objects go back to their defaults.
     void ClearSaveSlot(int slot);
     // Resets every registered cross-slot object and deletes the shared folder's content.
     void ClearConstSave();
@@ -69,6 +70,9 @@ public:
     bool ShouldEncrypt() const { return shouldEncrypt; }
     // Whether the object is in the registry (and live).
     bool IsRegistered(ISaveableObject& obj) const;
+    // Saves since the asset was loaded that left a file unwritten (whole game or one object): a
+    // run can tell the player at its end that progress was lost.
+    int FailedSaveCount() const { return failedSaves; }
 
     void VisitFields(Engine::FieldVisitor& v) override;
 
@@ -98,6 +102,7 @@ private:
     // The registry, in order of registration.
     std::vector<Registered> objectToSave{};
     std::unordered_map<ISaveableObject*, std::size_t> registryIndex{};
+    int failedSaves = 0;
 };
 
 }  // namespace Qev::SaveLoad

@@ -130,16 +130,29 @@ bool SaveToDisk::IsSafeName(const std::string& name, std::string& why) {
     return true;
 }
 
-std::optional<std::string> SaveToDisk::FileName(const std::string& name, bool isEncypted,
-                                                const std::string& overrideName) {
+namespace {
+
+// The file name of a save; a name that would leave or hide in its folder names none. Only a
+// name that becomes the file's own is checked: a hash is digits and a sign wherever it came from.
+std::optional<std::string> NameInFolder(const std::string& name, bool isEncypted, const std::string& overrideName,
+                                        bool reportRefusal) {
+    if (isEncypted && overrideName.empty()) return std::to_string(SaveToDisk::NameHash(name)) + SaveToDisk::saveFileType;
     const std::string& base = overrideName.empty() ? name : overrideName;
     std::string why;
-    if (!IsSafeName(base, why)) {
-        ConsoleLog::PrintError("Refusing \"" + Printable(base) + "\" as a save file name: " + why, &LogMessageType::IO);
+    if (!SaveToDisk::IsSafeName(base, why)) {
+        if (reportRefusal)
+            ConsoleLog::PrintError("Refusing \"" + Printable(base) + "\" as a save file name: " + why,
+                                   &LogMessageType::IO);
         return std::nullopt;
     }
-    if (isEncypted && overrideName.empty()) return std::to_string(NameHash(base)) + saveFileType;
-    return base + saveFileType;
+    return base + SaveToDisk::saveFileType;
+}
+
+}  // namespace
+
+std::optional<std::string> SaveToDisk::FileName(const std::string& name, bool isEncypted,
+                                                const std::string& overrideName) {
+    return NameInFolder(name, isEncypted, overrideName, true);
 }
 
 // ---------------------------------------------------------------- writing
@@ -173,7 +186,8 @@ bool SaveToDisk::SaveObject(ISaveableObject& obj, const std::string& folder, boo
         return false;
     }
     const std::string text = ToFileText(obj.SavedFields(), isEncypted);
-    if (!Engine::Files::CreateDirectories(folder) || !Engine::Files::WriteAtomic(folder + *fileName, text)) {
+    // The write makes the folder, once per batch of writes.
+    if (!Engine::Files::WriteAtomic(folder + *fileName, text)) {
         ConsoleLog::PrintError("Unable to save " + name, &LogMessageType::IO);
         return false;
     }
@@ -259,7 +273,7 @@ LoadReport SaveToDisk::LoadObject(ISaveableObject& obj, const std::string& folde
 
     // Saved before the mode was switched. A file there that does not read is not taken for
     // damage: under the other mode's name it may well be another object's.
-    const auto otherName = FileName(name, !isEncypted, overrideName);
+    const auto otherName = NameInFolder(name, !isEncypted, overrideName, false);
     const std::string otherPath = otherName ? folder + *otherName : std::string();
     if (!otherPath.empty() && otherPath != path && Engine::Files::Exists(otherPath)) {
         LoadReport report = readAt(otherPath, !isEncypted);
@@ -285,8 +299,12 @@ bool SaveToDisk::ClearSaveObject(ISaveableObject& obj, const std::string& folder
     bool ok = true;
     // Both modes' files go: a file left under the other name would be read back by the fallback.
     for (bool mode : {isEncypted, !isEncypted}) {
-        const auto fileName = FileName(name, mode);
-        if (!fileName) return false;
+        // The other mode's name is only looked for: a name plain mode refuses has no file there.
+        const auto fileName = NameInFolder(name, mode, {}, mode == isEncypted);
+        if (!fileName) {
+            ok = ok && mode != isEncypted;
+            continue;
+        }
         const std::string path = Extensions::PathExtension::Combine({folder, *fileName});
         if (!Engine::Files::Exists(path)) continue;
         if (!Engine::Files::Remove(path)) {

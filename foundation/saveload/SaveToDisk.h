@@ -55,7 +55,8 @@ public:
     // False (with the reason) for a name that would leave its folder or hide in it: a path
     // separator, "..", a control character, or bytes that are not UTF-8.
     static bool IsSafeName(const std::string& name, std::string& why);
-    // The file's name in the folder; none (logged) for a refused name.
+    // The file's name in the folder; none (logged) for a refused name. Only a name that becomes
+    // the file's (plain mode, or an override) is checked: a hashed name always stays in its folder.
     static std::optional<std::string> FileName(const std::string& name, bool isEncypted,
                                                const std::string& overrideName = {});
 

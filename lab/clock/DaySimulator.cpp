@@ -85,15 +85,16 @@ void DaySimulator::Pause() {
 }
 
 void DaySimulator::UnPause() {
-    // Only a stopped clock is restarted: a running one keeps the speed the player chose.
-    if (isForcePaused || timeModifer != 0.0f) return;
-    timeModifer = storedTimeModifier;
+    if (isForcePaused) return;
+    // A running clock keeps the speed the player chose; its listeners still hear the unpause.
+    if (timeModifer == 0.0f) timeModifer = storedTimeModifier;
     onUnPause.Raise();
 }
 
 void DaySimulator::TutorialPause() {
     isForcePaused = true;
-    storedTimeModifier = timeModifer == 0.0f ? 1.0f : timeModifer;
+    // Over a menu's pause the speed the menu kept is the player's; it comes back afterwards.
+    if (timeModifer != 0.0f) storedTimeModifier = timeModifer;
     timeModifer = 0.0f;
 }
 

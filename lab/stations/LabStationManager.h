@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "foundation/singleton/Singleton.h"
 #include "foundation/variables/EventVariable.h"
+#include "staff/roster/StaffMemberActivity.h"
 
 namespace Vornel::Staff {
 class StaffMember;
@@ -23,8 +24,6 @@ class SocialLabStation;
 
 // Holds the lab scene's six stations, finds the station a staff member works at, locks or unlocks
 // them all, and applies lab upgrades.
-//
-// The stations are not in the scene yet: every station reads as none and there is nothing to lock.
 class LabStationManager : public Qev::Singleton<LabStationManager> {
 public:
     LabStationManager() = default;
@@ -38,10 +37,20 @@ public:
     Station::DifferentiationStation* DifferentiationStation() const { return differentiationStation.Get(); }
     Station::SocialLabStation* SocialLabStation() const { return socialLabStation.Get(); }
 
+    // From the main camera to the front of the lab; 0 without one of them.
+    float DistanceToFrontOfLab() const;
     // The station of the member's current activity; none for an idle member.
-    BaseLabStation* GetLabStation(Staff::StaffMember* staffMember) const;
+    BaseLabStation* GetLabStation(const Staff::StaffMember* staffMember) const;
+    // The station where that activity is done; none for the idle ones.
+    BaseLabStation* GetLabStation(Staff::StaffMemberActivity activity) const;
     void LockAllStations();
     void UnlockAllStations();
+    // Opens again the stations a new lab starts with; the others keep their state.
+    void UnlockStartingStations();
+    // Unlocks the medium, differentiation and stem-cell stations and shortens their tasks.
+    void OnLabUpgraded();
+
+    void OnCreated() override;
 
     Engine::Ref<Engine::Node> frontOfLab{};
     Engine::Ref<Station::StaffRoomStation> staffRoomStation{};
@@ -51,7 +60,11 @@ public:
     Engine::Ref<Station::DifferentiationStation> differentiationStation{};
     Engine::Ref<Station::SocialLabStation> socialLabStation{};
     Engine::Ref<Qev::EventVariable> onLabUpgraded{};
+    // Stem cell, medium, staff room, research paper, differentiation, social.
     std::vector<Engine::Ref<BaseLabStation>> stations{};
+
+private:
+    Engine::Subscription upgraded_{};
 };
 
 }  // namespace Vornel::Lab::Station

@@ -1,28 +1,123 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "presentation/audio/SimpleAudioEvent.h"
+#include "presentation/movement/SimpleConstantRotate.h"
+#include "progression/rewards/RewardType.h"
 
 namespace Vornel::Quests {
 
+class BaseQuestData;
 class QuestRewardData;
 
+// One reward slot of the popup: its icon (whose node is the slot's visibility) and its amount.
+struct RewardDisplayItems {
+    Engine::Ref<Engine::Image> displayImage{};
+    Engine::Ref<Engine::Text> displayText{};
+};
+
+// One entry of the list an opening shows.
+struct RewardDisplayhelper {
+    Engine::Sprite* displayImage = nullptr;
+    std::string displayText{};
+    int ammount = 0;
+    RewardType type = RewardType::Grant;
+};
+
 // The notice that ends a research project or a published paper: up to three reward items whose
-// icons fly to the HUD, then it closes and tells its caller. A success pays its bundle as it shows
-// it; for a failure the caller has paid the fail bundle already and the popup only shows it.
+// icons fly to their HUD counters one item after another, then it closes and tells its caller.
+// A success pays its bundle as it shows it: most of it on opening, the grant and the reputation as
+// their icons set off (or on opening, when they are not shown or have nowhere to fly). A failure
+// only shows a bundle its caller has paid. An opening asked for while the popup is up waits its
+// turn, so every bundle is paid once and every caller is told once.
 //
-// No popup is shown yet and nothing of the bundle is paid here: the caller's completion runs at
-// once, so a claim that waits on the popup closing is never left waiting.
+// The opening animation ("PopUp") calls RewardsOpen once the slots are visible; the closing one
+// ("PopUpClose") calls RewardsClosed at its end. Without an animator both follow at once.
 class ResearchRewardPopUpUI : public Engine::Component {
 public:
     using Callback = std::function<void()>;
 
+    struct RewardItem {
+        RewardItem() = default;
+        RewardItem(Engine::RectTransform* original, RewardType type, QuestRewardData* rewardData, int ammount)
+            : rewardData(rewardData), original(original), type(type), ammount(ammount) {}
+        bool operator==(const RewardItem& other) const {
+            return rewardData == other.rewardData && original == other.original && type == other.type &&
+                   ammount == other.ammount;
+        }
+
+        QuestRewardData* rewardData = nullptr;
+        Engine::Ref<Engine::RectTransform> original{};
+        RewardType type = RewardType::Grant;
+        int ammount = 0;
+    };
+
+    static inline const std::string kSuccessTitle = "RESEARCH COMPLETE";
+    static inline const std::string kFailedTitle = "RESEARCH FAILED";
+
     ResearchRewardPopUpUI() = default;
     ~ResearchRewardPopUpUI() override = default;
 
-    // Titled "RESEARCH COMPLETE", or "RESEARCH FAILED" with hasfailed.
     void AnimateResearchReward(QuestRewardData* rewardData, bool hasfailed, Callback onComplete);
+    // Starts the next flight, or closes the popup when none is left.
+    void RewardsOpen();
+    // What runs when a flight of that kind ends: the grant and the reputation are paid then.
+    Callback GetCollectRewardAction(RewardType type, QuestRewardData* rewardData);
+    void RewardsFinsihed();
+    void RewardsClosed();
+    void Test();
+    std::string ConvertToSting(int number) const { return std::to_string(number); }
+
+    // From an opening until its closing animation has ended.
+    bool IsOpen() const { return isOpen_; }
+    // Openings waiting for this one to close.
+    std::size_t WaitingOpenings() const { return waiting_.size(); }
+
+    void OnCreated() override;
+    void OnStarted() override;
+
+    std::vector<RewardDisplayItems> displayItems{};
+    Engine::Ref<Engine::RawImage> bgCircle{};
+    Engine::Ref<Engine::Image> rays{};
+    Engine::Ref<Qev::Movement::SimpleConstantRotate> rotation{};
+    Engine::Ref<Engine::Text> titleText{};
+    Engine::Ref<BaseQuestData> testReward{};
+    bool testFailed = false;
+    Engine::Ref<Qev::SimpleAudioEvent> goodFanfare{};
+    Engine::Ref<Qev::SimpleAudioEvent> badFanfare{};
+    Engine::Ref<Engine::Animator> anim{};
+    // The bundle this opening pays; none for a failure.
+    QuestRewardData* currentRewardData = nullptr;
+    std::vector<RewardItem> rewards{};
+    Callback onRewardsFinished{};
+
+private:
+    struct Opening {
+        QuestRewardData* rewardData = nullptr;
+        bool hasfailed = false;
+        Callback onComplete{};
+    };
+
+    void Open(QuestRewardData* rewardData, bool hasfailed, Callback onComplete);
+    void BuildDisplayList(const QuestRewardData& reward, std::vector<RewardDisplayhelper>& into) const;
+    void SetTrigger(const char* trigger);
+    void Skip(const RewardItem& item, const char* why);
+
+    bool isOpen_ = false;
+    std::deque<Opening> waiting_{};
+    std::vector<RewardDisplayhelper> shown_{};
 };
 
 }  // namespace Vornel::Quests

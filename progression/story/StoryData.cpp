@@ -45,6 +45,16 @@ BGType StoryData::BackgroundFromCode(const std::string& code) {
     return BGType::NOT_SET;
 }
 
+bool FieldEnumFromCode(const std::string& code, StoryType& out) {
+    out = StoryData::TypeFromCode(code);
+    return out != StoryType::NOT_SET;
+}
+
+bool FieldEnumFromCode(const std::string& code, BGType& out) {
+    out = StoryData::BackgroundFromCode(code);
+    return out != BGType::NOT_SET;
+}
+
 void StoryData::VisitFields(Engine::FieldVisitor& v) {
     v("requiresStaffMember", requiresStaffMember);
     v("requiresRandomStaffMember", requiresRandomStaffMember);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace Vornel::Story {
 
@@ -25,5 +26,10 @@ enum class BGType : std::int32_t {
     Overview = 5,
     NOT_SET = 6,
 };
+
+// Authored files may name a kind or a background by its spreadsheet code ("TWOSTAFF", "LAB"):
+// the field reader takes either the code or the number. False for anything that is not a code.
+bool FieldEnumFromCode(const std::string& code, StoryType& out);
+bool FieldEnumFromCode(const std::string& code, BGType& out);
 
 }  // namespace Vornel::Story

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include "foundation/singleton/Singleton.h"
@@ -23,7 +24,7 @@ struct CameraPosData {
 // bought, or a zoomed view of one room, each reached in one eased second. Stories move it to their
 // backgrounds and back to the overview.
 //
-// The camera does not move yet: the overview calls only change which overview is current.
+// One move at a time: a new move stops the one running and starts from where the camera is.
 class MainCameraPositionManager : public Qev::Singleton<MainCameraPositionManager> {
 public:
     // The lab's own: it goes with the lab scene.
@@ -55,8 +56,26 @@ public:
     Engine::Ref<Lab::Equipment::EquipmentBase> researchRoom{};
     Engine::Ref<Engine::Camera> labCamera{};
 
+    // Whether the room's item is bought; no equipment shop in the lab means none is.
+    static bool IsBought(const Lab::Equipment::EquipmentBase* room);
+    bool IsMoving() const { return positionRoutine_.IsRunning() || rotationRoutine_.IsRunning() || sizeRoutine_.IsRunning(); }
+
 protected:
     void OnCreated() override;
+    void OnStarted() override;
+
+private:
+    void LoadStartingZoomPoint();
+    void Lerp(const CameraPosData& target, bool force);
+    Engine::Routine LerpPosition(glm::vec3 target);
+    Engine::Routine LerpRotation(glm::quat target);
+    Engine::Routine LerpCameraOrthoGraphicSize(float target);
+    // The eased fraction of a move at t (0..1).
+    float Eased(float t) const;
+
+    Engine::RoutineHandle positionRoutine_{};
+    Engine::RoutineHandle rotationRoutine_{};
+    Engine::RoutineHandle sizeRoutine_{};
 };
 
 }  // namespace Vornel::Util

@@ -1,6 +1,7 @@
 #include "shell/hud/BackgroundTriggerEffect.h"
 
 #include "engine/data/Assets.h"
+#include "shell/hud/BackgroundManager.h"
 
 namespace Vornel::Lab {
 
@@ -11,8 +12,11 @@ void BackgroundTriggerEffect::LinkToSharedVariable(Qev::Variables::FloatVariable
 }
 
 bool BackgroundTriggerEffect::TriggerEffectTest(float change) {
-    // The background has nothing to show for it yet; the hand-over arrives with its manager.
-    return change > possitiveAmmountChangeToTrigger || change < negativeAmmountChangeToTrigger;
+    const bool up = change > possitiveAmmountChangeToTrigger;
+    if (!up && !(change < negativeAmmountChangeToTrigger)) return false;
+    if (BackgroundManager::Exist())
+        BackgroundManager::instance->SendTriggerEffect(up ? TriggerEffectType::Possitive : TriggerEffectType::Negative, this);
+    return true;
 }
 
 void BackgroundTriggerEffect::VisitFields(Engine::FieldVisitor& v) {

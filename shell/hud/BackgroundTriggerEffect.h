@@ -12,7 +12,8 @@
 namespace Vornel::Lab {
 
 // How the lab background reacts to a big change of one core shared variable: the change that
-// counts as big either way and the picture for each. The reaction itself shows nothing yet.
+// counts as big either way and the picture for each. A big change reaches the background manager,
+// a rise as a positive effect and a fall as a negative one.
 class BackgroundTriggerEffect : public Engine::DataAsset {
 public:
     static inline const std::string PREFIX = "TE_";
@@ -23,7 +24,7 @@ public:
 
     // The link lasts while both assets live, or until the variable's change listeners are cleared.
     void LinkToSharedVariable(Qev::Variables::FloatVariable& variable);
-    // True for a change beyond either threshold (both strict): the one the background would hear.
+    // True for a change beyond either threshold (both strict): the one the background hears.
     bool TriggerEffectTest(float change);
 
     void VisitFields(Engine::FieldVisitor& v) override;

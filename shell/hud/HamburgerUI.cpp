@@ -4,6 +4,9 @@ namespace Vornel::Lab {
 
 void HamburgerUI::OpenResearchProjectScreen() {}
 
-void HamburgerUI::CloseByStory() { isPopupOpen = false; }
+void HamburgerUI::CloseByStory() {
+    isPopupOpen = false;
+    onCloseByStory.Raise();
+}
 
 }  // namespace Vornel::Lab

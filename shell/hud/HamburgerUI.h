@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace Vornel::Lab {
 
@@ -14,11 +15,12 @@ public:
 
     // The research-project prompt of the clock panel asks for this; there is no menu here to open.
     void OpenResearchProjectScreen();
-    // A story closed one of this panel's menus.
+    // A story closed one of this panel's menus; whoever keeps track of open menus hears it.
     void CloseByStory();
 
     bool isHamburdgerMenuOpen = false;
     bool isPopupOpen = false;
+    Engine::Event<> onCloseByStory{};
 };
 
 }  // namespace Vornel::Lab

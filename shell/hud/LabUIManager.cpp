@@ -3,7 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include <limits>
+
+#include "engine/core/Messages.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/log/ConsoleLog.h"
 #include "tutorial/hand/TutorialHand.h"
 
 namespace Vornel::Lab {
@@ -11,6 +18,43 @@ namespace Vornel::Lab {
 void LabUIManager::OnCreated() {
     Singleton<LabUIManager>::OnCreated();
     canvas = GetComponent<Engine::Canvas>();
+    presses_.reserve(10);
+}
+
+void LabUIManager::OnFrame() { RelayTouches(); }
+
+Engine::Node* LabUIManager::HitUnder(glm::vec2 windowPoint) const {
+    Engine::Camera* camera = canvas && canvas->worldCamera ? canvas->worldCamera.Get() : Engine::Camera::Main();
+    if (camera == nullptr) return nullptr;
+    const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::ToScreenPoint(windowPoint));
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::max(), pointerDownUpLayerMask)) return nullptr;
+    return hit.GetNode();
+}
+
+void LabUIManager::RelayTouches() {
+    if (pointerDownUpLayerMask == 0) return;
+    const int count = Engine::Input::TouchCount();
+    for (int i = 0; i < count; ++i) {
+        const Engine::Touch touch = Engine::Input::GetTouch(i);
+        if (touch.phase == Engine::TouchPhase::Began) {
+            Engine::Node* node = HitUnder(touch.position);
+            if (node == nullptr) continue;
+            Qev::ConsoleLog::Print("hit " + node->GetName(), Qev::VerboseLevel::DEBUG);
+            presses_.push_back({touch.fingerId, node});
+            Engine::SendMessage(*node, kPointerDown);
+        } else if (touch.phase == Engine::TouchPhase::Ended) {
+            for (std::size_t p = 0; p < presses_.size(); ++p) {
+                if (presses_[p].fingerId != touch.fingerId) continue;
+                Engine::Ref<Engine::Node> pressed = presses_[p].node;
+                presses_.erase(presses_.begin() + static_cast<std::ptrdiff_t>(p));
+                if (pressed) Engine::SendMessage(*pressed, kPointerUp);
+                break;
+            }
+        } else if (touch.phase == Engine::TouchPhase::Canceled) {
+            std::erase_if(presses_, [&](const Press& press) { return press.fingerId == touch.fingerId; });
+        }
+    }
 }
 
 void LabUIManager::MoveBorderUIOffScreen() {

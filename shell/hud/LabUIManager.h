@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Event.h"
@@ -31,7 +32,9 @@ class ClockUI;
 // the screen and back after. In tutorial mode the border stays where the tutorial put it and the
 // menu buttons are revealed one at a time.
 //
-// Touches on 3D objects are not relayed to them yet.
+// Touches on scene objects of the relay's layers reach them as the messages "OnPointerDown" when
+// the finger lands and "OnPointerUp" when it lifts; the lift goes to the object that was pressed,
+// wherever the finger is then.
 class LabUIManager : public Qev::Singleton<LabUIManager> {
 public:
     using Callback = std::function<void()>;
@@ -67,11 +70,25 @@ public:
     Engine::Event<> surroundUIOnScreen{};
     Engine::LayerMask pointerDownUpLayerMask = 0;
 
+    // The messages the relay sends.
+    static constexpr const char* kPointerDown = "OnPointerDown";
+    static constexpr const char* kPointerUp = "OnPointerUp";
+
 protected:
     void OnCreated() override;
+    void OnFrame() override;
 
 private:
+    struct Press {
+        int fingerId = 0;
+        Engine::Ref<Engine::Node> node{};
+    };
     void TriggerBorder(const char* trigger);
+    void RelayTouches();
+    Engine::Node* HitUnder(glm::vec2 windowPoint) const;
+
+    // Kept between frames: a slot per finger down on a relay object.
+    std::vector<Press> presses_{};
 };
 
 }  // namespace Vornel::Lab

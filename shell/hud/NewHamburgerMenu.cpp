@@ -1,6 +1,12 @@
 #include "shell/hud/NewHamburgerMenu.h"
 
+#include "foundation/log/ConsoleLog.h"
+#include "lab/clock/DaySimulator.h"
+#include "lab/farm/ui/CultureDishSwapManager.h"
+#include "presentation/gameui/BGFadeMangager.h"
 #include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "shell/hud/HamburgerUI.h"
+#include "shell/hud/LabUIManager.h"
 
 namespace Vornel::Lab {
 
@@ -12,6 +18,15 @@ constexpr NewHamburgerMenu::MenuButtons kAllButtons[] = {
     NewHamburgerMenu::MenuButtons::Equipment,        NewHamburgerMenu::MenuButtons::ResearchProjects,
     NewHamburgerMenu::MenuButtons::CultureDish,      NewHamburgerMenu::MenuButtons::FreezerButton,
 };
+// The order the bar closes its menus in at start.
+constexpr NewHamburgerMenu::MenuButtons kStartCloseOrder[] = {
+    NewHamburgerMenu::MenuButtons::ResearchProjects, NewHamburgerMenu::MenuButtons::Equipment,
+    NewHamburgerMenu::MenuButtons::Settings,         NewHamburgerMenu::MenuButtons::LabMembers,
+    NewHamburgerMenu::MenuButtons::Achievements,     NewHamburgerMenu::MenuButtons::Suppliers,
+    NewHamburgerMenu::MenuButtons::FreezerButton,
+};
+
+std::size_t Index(NewHamburgerMenu::MenuButtons b) { return static_cast<std::size_t>(b); }
 
 }  // namespace
 
@@ -40,14 +55,107 @@ Engine::Button* NewHamburgerMenu::GetButton(MenuButtons menuButton) const {
     return nullptr;
 }
 
-void NewHamburgerMenu::OpenSettingsScreen() {}
-void NewHamburgerMenu::OpenAchivementScreen() {}
-void NewHamburgerMenu::OpenSupplierScreen() {}
-void NewHamburgerMenu::OpenLabMemberScreen() {}
-void NewHamburgerMenu::OpenEquipmentScreen() {}
-void NewHamburgerMenu::OpenResearchProjectScreen() {}
-void NewHamburgerMenu::OpenCultureDish() {}
-void NewHamburgerMenu::OpenFreezerScreen() {}
+UI::PopUpMenuEditorController* NewHamburgerMenu::GetMenu(MenuButtons menuButton) const {
+    switch (menuButton) {
+        case MenuButtons::Achievements: return achivementMenu ? achivementMenu.Get() : menus[Index(menuButton)].Get();
+        case MenuButtons::LabMembers: return labMemeberUI ? labMemeberUI.Get() : menus[Index(menuButton)].Get();
+        case MenuButtons::FreezerButton: return freezerMenu ? freezerMenu.Get() : menus[Index(menuButton)].Get();
+        case MenuButtons::Settings:
+        case MenuButtons::Suppliers:
+        case MenuButtons::Equipment:
+        case MenuButtons::ResearchProjects: return menus[Index(menuButton)].Get();
+        case MenuButtons::CultureDish:
+        case MenuButtons::NULL_: return nullptr;
+    }
+    return nullptr;
+}
+
+void NewHamburgerMenu::SetMenu(MenuButtons menuButton, UI::PopUpMenuEditorController* menu) {
+    if (menuButton == MenuButtons::CultureDish || menuButton == MenuButtons::NULL_) return;
+    menus[Index(menuButton)] = menu;
+}
+
+void NewHamburgerMenu::OnStarted() {
+    isPopupOpen = false;
+    // The research team's menu, found where the lab's UI canvas keeps its menus.
+    if (!menus[Index(MenuButtons::ResearchProjects)])
+        if (Engine::Node* node = GetWorld().Find(kResearchMenuPath))
+            menus[Index(MenuButtons::ResearchProjects)] = node->GetComponent<UI::PopUpMenuEditorController>();
+    // A button whose screen this lab does not have is left out of the bar; a bar left with no
+    // button goes.
+    bool anyShown = false;
+    for (MenuButtons each : kAllButtons) {
+        if (!hideButtonsWithoutScreens) break;
+        Engine::Button* button = GetButton(each);
+        if (button == nullptr) continue;
+        const bool hasScreen = each == MenuButtons::CultureDish ? Farm::CultureDishSwapManager::Exist() : GetMenu(each) != nullptr;
+        if (!hasScreen) button->GetNode().SetActive(false);
+        anyShown = anyShown || hasScreen;
+    }
+    if (hideButtonsWithoutScreens && !anyShown) GetNode().SetActive(false);
+    struct Wire {
+        MenuButtons which;
+        void (NewHamburgerMenu::*open)();
+    };
+    const Wire wires[] = {{MenuButtons::CultureDish, &NewHamburgerMenu::OpenCultureDish},
+                          {MenuButtons::Settings, &NewHamburgerMenu::OpenSettingsScreen},
+                          {MenuButtons::Suppliers, &NewHamburgerMenu::OpenSupplierScreen},
+                          {MenuButtons::Equipment, &NewHamburgerMenu::OpenEquipmentScreen},
+                          {MenuButtons::ResearchProjects, &NewHamburgerMenu::OpenResearchProjectScreen},
+                          {MenuButtons::Achievements, &NewHamburgerMenu::OpenAchivementScreen},
+                          {MenuButtons::LabMembers, &NewHamburgerMenu::OpenLabMemberScreen},
+                          {MenuButtons::FreezerButton, &NewHamburgerMenu::OpenFreezerScreen}};
+    for (const Wire& wire : wires)
+        if (Engine::Button* button = GetButton(wire.which)) Keep(button->onClick.Add([this, open = wire.open] { (this->*open)(); }));
+    if (Farm::CultureDishSwapManager::Exist())
+        Keep(Farm::CultureDishSwapManager::instance->onDishClosed.Add([this] {
+            if (activeMenu == MenuButtons::CultureDish) activeMenu = MenuButtons::NULL_;
+        }));
+
+    // A story closing a menu reaches the bar through this.
+    auto* storyClose = GetComponent<HamburgerUI>();
+    if (storyClose == nullptr) storyClose = GetNode().AddComponent<HamburgerUI>();
+    Keep(storyClose->onCloseByStory.Add([this] { ClosedByStory(); }));
+    for (MenuButtons each : kAllButtons)
+        if (UI::PopUpMenuEditorController* menu = GetMenu(each)) {
+            Keep(menu->onUIClose.Add([this] { UnpauseAndClear(); }));
+            menu->HamburgerUI(storyClose);
+        }
+
+    for (MenuButtons each : kStartCloseOrder)
+        if (UI::PopUpMenuEditorController* menu = GetMenu(each)) menu->CloseMenu(true, true, false);
+}
+
+void NewHamburgerMenu::OpenSettingsScreen() { OpenMenu(MenuButtons::Settings); }
+void NewHamburgerMenu::OpenAchivementScreen() { OpenMenu(MenuButtons::Achievements); }
+void NewHamburgerMenu::OpenSupplierScreen() { OpenMenu(MenuButtons::Suppliers); }
+void NewHamburgerMenu::OpenLabMemberScreen() { OpenMenu(MenuButtons::LabMembers); }
+void NewHamburgerMenu::OpenEquipmentScreen() { OpenMenu(MenuButtons::Equipment); }
+void NewHamburgerMenu::OpenResearchProjectScreen() { OpenMenu(MenuButtons::ResearchProjects); }
+void NewHamburgerMenu::OpenFreezerScreen() { OpenMenu(MenuButtons::FreezerButton); }
+
+void NewHamburgerMenu::OpenMenu(MenuButtons which) {
+    UI::PopUpMenuEditorController* menu = GetMenu(which);
+    if (menu == nullptr) {
+        Qev::ConsoleLog::PrintWarning("The menu bar has no menu for button " + std::to_string(static_cast<int>(which)));
+        return;
+    }
+    if (isPopupOpen) CloseCurrentMenu();
+    menu->OpenMenu();
+    PauseAndGrey();
+    activeMenu = which;
+    currentOpenMenu = menu;
+}
+
+void NewHamburgerMenu::OpenCultureDish() {
+    if (isPopupOpen) CloseCurrentMenu();
+    if (!Farm::CultureDishSwapManager::Exist()) {
+        Qev::ConsoleLog::PrintWarning("No culture-dish screen in the lab");
+        return;
+    }
+    Farm::CultureDishSwapManager::instance->OpenCultureUI();
+    activeMenu = MenuButtons::CultureDish;
+}
 
 void NewHamburgerMenu::CloseCurrentMenu() {
     if (currentOpenMenu) currentOpenMenu->CloseMenu(false, false, true);
@@ -55,13 +163,35 @@ void NewHamburgerMenu::CloseCurrentMenu() {
 }
 
 void NewHamburgerMenu::CloseResearchProjectScreen() {
-    activeMenu = MenuButtons::NULL_;
-    isPopupOpen = false;
+    if (UI::PopUpMenuEditorController* menu = GetMenu(MenuButtons::ResearchProjects)) menu->CloseMenuByStory();
+    UnpauseAndClear();
 }
 
 void NewHamburgerMenu::CloseEquipmentScreen() {
-    activeMenu = MenuButtons::NULL_;
+    if (UI::PopUpMenuEditorController* menu = GetMenu(MenuButtons::Equipment)) menu->CloseMenuByStory();
+    UnpauseAndClear();
+}
+
+void NewHamburgerMenu::PauseAndGrey() {
+    isPopupOpen = true;
+    if (UI::BGFadeMangager::Exist()) UI::BGFadeMangager::instance->FadeToBlack();
+    if (LabUIManager::Exist()) LabUIManager::instance->MoveBorderUIOffScreen();
+    if (DaySimulator::Exist()) DaySimulator::instance->Pause();
+}
+
+void NewHamburgerMenu::UnpauseAndClear() {
     isPopupOpen = false;
+    if (UI::BGFadeMangager::Exist()) UI::BGFadeMangager::instance->FadeToClear();
+    if (LabUIManager::Exist()) LabUIManager::instance->MoveBorderUIOnScreen();
+    if (DaySimulator::Exist()) DaySimulator::instance->UnPause();
+    activeMenu = MenuButtons::NULL_;
+}
+
+void NewHamburgerMenu::ClosedByStory() {
+    // The story greys and pauses as it needs; the bar only forgets the menu.
+    isPopupOpen = false;
+    activeMenu = MenuButtons::NULL_;
+    currentOpenMenu = nullptr;
 }
 
 }  // namespace Vornel::Lab

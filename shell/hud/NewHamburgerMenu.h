@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 
@@ -23,11 +24,14 @@ namespace Vornel::Lab {
 class LabSettingsMenuUI;
 
 // The lab's menu bar: eight buttons, each opening one menu, one menu open at a time. While a menu
-// is open the screen is grey and the day clock waits; dilemmas, the main story and the
-// out-of-energy story read ActiveMenu and hold back while any menu is open.
+// is open the screen is grey, the border HUD is off and the day clock waits; dilemmas, the main
+// story and the out-of-energy story read ActiveMenu and hold back while any menu is open. A menu
+// closed by a story (or the day's end) tells the bar through the HamburgerUI the bar gives it.
 //
-// The bar opens no menu yet: ActiveMenu stays NULL_ until one does, and the closing calls only put
-// the bar back to "nothing open".
+// The bar opens every menu through its base, PopUpMenuEditorController: the menus of kinds of
+// their own (settings, suppliers, equipment, research) are reached through the base handle in
+// menus[], which the scene fills for the menus this build has. With hideButtonsWithoutScreens a
+// button without a screen in this lab is hidden at start, and the bar closes up around it.
 class NewHamburgerMenu : public Engine::Component {
 public:
     enum class MenuButtons : std::int32_t {
@@ -42,6 +46,9 @@ public:
         // No menu open. (Plain NULL is taken by the language.)
         NULL_ = 8,
     };
+
+    // Where the research-project menu is looked for when the scene gave the bar none.
+    static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjects";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;
@@ -62,9 +69,15 @@ public:
     void OpenResearchProjectScreen();
     void OpenCultureDish();
     void OpenFreezerScreen();
+    // The menu a button opens, through its base; none for the culture dish, NULL_ and menus the
+    // scene did not give.
+    UI::PopUpMenuEditorController* GetMenu(MenuButtons menuButton) const;
+    // Gives the bar the menu of a button (used for the menus whose own kind the bar does not name).
+    void SetMenu(MenuButtons menuButton, UI::PopUpMenuEditorController* menu);
+
     // Closes the open menu for the next one: its close animation only, the screen stays grey.
     void CloseCurrentMenu();
-    // Close as a story does; the day stays paused and the screen grey.
+    // Close as a story does, then put the lab back as any closing does: clock running, no grey.
     void CloseResearchProjectScreen();
     void CloseEquipmentScreen();
 
@@ -87,6 +100,19 @@ public:
     bool isPopupOpen = false;
     MenuButtons activeMenu = MenuButtons::NULL_;
     Engine::Ref<UI::PopUpMenuEditorController> currentOpenMenu{};
+    // The lab's bar leaves out, at start, each button whose screen the lab does not have.
+    bool hideButtonsWithoutScreens = false;
+    // Every menu of the bar as its base, by MenuButtons value (the culture dish and NULL_ stay none).
+    Engine::Ref<UI::PopUpMenuEditorController> menus[8]{};
+
+protected:
+    void OnStarted() override;
+
+private:
+    void OpenMenu(MenuButtons which);
+    void PauseAndGrey();
+    void UnpauseAndClear();
+    void ClosedByStory();
 };
 
 }  // namespace Vornel::Lab

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "presentation/widgets/LerpToSlider.h"
 
 namespace Vornel::Lab {
 
 // The small bar over a station while its staff work, with an optional label of the whole days left
-// and a badge that pops in when the work is done and out when the player taps the station.
-//
-// The bar and the badge show and hide, but neither the bar's value nor the days-left label is
-// drawn yet.
-class ProgressBar : public Engine::Component {
+// and a badge that pops in when the work is done and out when the player taps the station. The
+// station sets the bar's value through the sliding-number calls it inherits.
+class ProgressBar : public Qev::UI::LerpToSlider {
 public:
     ProgressBar() = default;
     ~ProgressBar() override = default;
@@ -26,6 +24,12 @@ public:
     void StationCompleted();
     void StationTapped();
 
+    void OnFrame() override;
+
+    // The fixed label for what is left of the work, in days: "<1" under a day, "0" overdue; none
+    // from a day up, where the label is the rounded number of days.
+    static const char* LabelFor(float remaining);
+
     bool showRemainingTime = false;
     Engine::Ref<Engine::Text> remainingTimeText{};
     Engine::Ref<Engine::Node> timeRemainingObject{};
@@ -33,6 +37,11 @@ public:
     Engine::Ref<Engine::Animator> stationCompleteAnimator{};
     float completionTime = 0.0f;
     int storedRemainingTime = 0;
+
+private:
+    void RefreshLabel();
+    // The label's text is rewritten only when what it says changes.
+    char shown_[16] = {};
 };
 
 }  // namespace Vornel::Lab

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/UnattendedRun.h"
 #include "engine/core/World.h"
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
@@ -24,6 +25,8 @@ std::string ValueOf(const std::string& key) {
 }  // namespace
 
 bool HeadlessDayRun::Begin(Engine::World& world) {
+    // Nobody taps in a days run: stories and tutorial steps that wait for a tap go on by themselves.
+    Engine::UnattendedRun::Mark(world);
     if (!world.LoadScene(SceneNames::kLab) || !DaySimulator::Exist()) {
         Qev::ConsoleLog::PrintError("HeadlessDayRun] The lab scene has no day clock; no day can be played");
         return false;

@@ -18,7 +18,7 @@ namespace Vornel {
 // others subscribe to at creation take the low numbers.
 //
 //   10 debug tools   20 day clock   30 shared variables   40 generated actions   50 audio and music
-//   100 UI canvas, popups and fade   200 farm and freezer   300 staff   400 stations
+//   60 camera   61 background   100 UI canvas, popups and fade   200 farm and freezer   300 staff   400 stations
 //   500 research projects   600 stories   700 tutorial   800 HUD
 class LabSceneParts {
 public:

@@ -28,6 +28,8 @@ public:
 
     // Shows the definition's look and frames its head; none hides the character.
     void ShowLabMember(StaffMemberDataAsset* staffMember);
+    void ClearLabMember() { ShowLabMember(nullptr); }
+    void DEBUG_ShowLabMember() { ShowLabMember(DEBUG_labMember.Get()); }
     Engine::RenderTexture* RenderTexture() const { return renderTexture_.get(); }
     StaffMemberDataAsset* Shown() const { return character ? character->StaffMember() : nullptr; }
 
@@ -41,6 +43,7 @@ public:
     // From the head's attach point to where the camera looks.
     glm::vec3 headOffset{0.0f, 0.78f, -10.0f};
     int textureSize = 256;
+    Engine::Ref<StaffMemberDataAsset> DEBUG_labMember{};
 
 private:
     std::unique_ptr<Engine::RenderTexture> renderTexture_{};

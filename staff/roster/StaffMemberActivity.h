@@ -18,4 +18,19 @@ enum class StaffMemberActivity : std::int32_t {
     SocialStation = 7,
 };
 
+// The enumerator's own name ("FeedCellsStation"), for reports and logs.
+inline const char* StaffMemberActivityName(StaffMemberActivity activity) {
+    switch (activity) {
+        case StaffMemberActivity::Idle: return "Idle";
+        case StaffMemberActivity::IdleByStation: return "IdleByStation";
+        case StaffMemberActivity::StaffRoom: return "StaffRoom";
+        case StaffMemberActivity::ResearchPaperStation: return "ResearchPaperStation";
+        case StaffMemberActivity::FeedCellsStation: return "FeedCellsStation";
+        case StaffMemberActivity::StemCellStation: return "StemCellStation";
+        case StaffMemberActivity::DifferentiationStation: return "DifferentiationStation";
+        case StaffMemberActivity::SocialStation: return "SocialStation";
+    }
+    return "Unknown";
+}
+
 }  // namespace Vornel::Staff

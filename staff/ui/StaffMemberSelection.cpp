@@ -15,8 +15,7 @@ int StaffMemberSelection::ExperienceShown(float experience) {
 
 void StaffMemberSelection::SetStaffMember(StaffMember* member, Engine::Texture* texture) {
     staffMember = member;
-    const SavedStaffMember* record = member != nullptr ? member->StaffSettings() : nullptr;
-    const StaffMemberDataAsset* definition = record != nullptr ? record->StaffMember() : nullptr;
+    const StaffMemberDataAsset* definition = member != nullptr ? member->Definition() : nullptr;
     if (forenameText) forenameText->text = definition != nullptr ? definition->Forename() : std::string{};
     if (experienceText)
         experienceText->text = member != nullptr ? std::to_string(ExperienceShown(member->Experience())) : std::string{};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
-#include "support/DesignEventRecorder.h"
+#include "support/RecordingAnalytics.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialManager.h"
 
@@ -17,10 +17,12 @@ using Vornel::Util::VornelAdsHelper;
 TEST(VornelAdsHelperTest, NoRequestDuringTheMainTutorialAndEachOneAfterIsReported) {
     Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
     Testing::TestWorld tw;
-    Testing::DesignEventRecorder events;
+    Testing::RecordingAnalytics events;
     ASSERT_TRUE(events.Ready());
     VornelAdsHelper::lastCallFrom.clear();
-    auto* tutorial = tw.World().CreateNode("Tutorial")->AddComponent<Vornel::Tutorial::TutorialManager>();
+    // Played, not skipped: the main tutorial runs until it is marked complete.
+    auto* tutorial = tw.World().CreateNode("Tutorial")->AddComponentWith<Vornel::Tutorial::TutorialManager>(
+        [](Vornel::Tutorial::TutorialManager& t) { t.DEBUG_SkipMainTutorial = false; });
     tw.Step();
 
     VornelAdsHelper::TryToPlayAd("QUEST");
@@ -30,8 +32,8 @@ TEST(VornelAdsHelperTest, NoRequestDuringTheMainTutorialAndEachOneAfterIsReporte
     tutorial->IsMainTutorialComplete(true);
     VornelAdsHelper::TryToPlayAd("QUEST");
     VornelAdsHelper::TryToPlayAd("CLOSE_CULUTRE_DISH");
-    EXPECT_EQ(events.Designs(), (std::vector<std::string>{"ADS:QUEST:Try=0.000000",
-                                                          "ADS:CLOSE_CULUTRE_DISH:Try=0.000000"}));
+    EXPECT_EQ(events.Designs(), (std::vector<std::string>{"ADS:QUEST:Try=0",
+                                                          "ADS:CLOSE_CULUTRE_DISH:Try=0"}));
     EXPECT_EQ(VornelAdsHelper::lastCallFrom, "CLOSE_CULUTRE_DISH");
     Engine::Console::SetSink({});
 }

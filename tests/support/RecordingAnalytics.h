@@ -34,6 +34,10 @@ public:
     RecordingAnalytics(const RecordingAnalytics&) = delete;
     RecordingAnalytics& operator=(const RecordingAnalytics&) = delete;
 
+    // False when the settings asset could not be found, so nothing can be sent.
+    bool Ready() const { return static_cast<bool>(Qev::Analytics::AnalyticsWrapper::settings); }
+    const std::vector<std::string>& Designs() const { return designs; }
+
     // The events whose id starts with the text.
     std::vector<std::string> Starting(const std::string& prefix) const {
         std::vector<std::string> out;

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "foundation/log/ConsoleLog.h"
+#include "staff/roster/SavedStaffMember.h"
 #include "staff/roster/StaffManager.h"
+#include "staff/roster/StaffMember.h"
 
 namespace Vornel::UI {
 

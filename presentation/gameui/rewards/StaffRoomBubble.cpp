@@ -8,6 +8,7 @@
 #include "presentation/audio/QevAudioManager.h"
 #include "presentation/gameui/drag/DragAndDrop.h"
 #include "staff/character/CharacterVisual.h"
+#include "staff/roster/SavedStaffMember.h"
 #include "staff/roster/StaffMember.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 

@@ -29,12 +29,10 @@ void BuildAlpha(Engine::World& world) {
 
 void BuildBeta(Engine::World& world) { AddProbe(world.CreateNode("Beta"), "beta", *gLog); }
 
-// A builder made of parts: a later part finds what an earlier one made, before the scene is live.
-void BuildParts(Engine::World& world) {
-    world.CreateNode("Canvas")->AddChild("Menus");
-    Engine::Node* menus = world.Find("Canvas/Menus");
-    if (menus != nullptr) menus->AddChild("Screen");
-    if (world.Find("Canvas") != nullptr) world.CreateNode("FoundIt");
+// A later part of a scene's build hangs its nodes under one an earlier part made.
+void BuildGamma(Engine::World& world) {
+    world.CreateNode("Gamma")->AddChild("Layer");
+    if (Engine::Node* layer = world.Find("Gamma/Layer")) AddProbe(layer->AddChild("Late"), "late", *gLog);
 }
 
 void BuildCrate(Engine::Node& root) {
@@ -48,7 +46,7 @@ protected:
     static void SetUpTestSuite() {
         Engine::SceneRegistry::RegisterScene("EngineTest.Alpha", BuildAlpha);
         Engine::SceneRegistry::RegisterScene("EngineTest.Beta", BuildBeta);
-        Engine::SceneRegistry::RegisterScene("EngineTest.Parts", BuildParts);
+        Engine::SceneRegistry::RegisterScene("EngineTest.Gamma", BuildGamma);
         Engine::SceneRegistry::RegisterTemplate("EngineTest.Crate", BuildCrate);
     }
     void SetUp() override { gLog = &log; }
@@ -59,10 +57,10 @@ protected:
     Engine::World& world = tw.World();
 };
 
-TEST_F(Scenes, ABuilderFindsWhatItHasMadeSoFar) {
-    ASSERT_TRUE(world.LoadScene("EngineTest.Parts"));
-    EXPECT_NE(world.Find("Canvas/Menus/Screen"), nullptr);
-    EXPECT_NE(world.Find("FoundIt"), nullptr);
+TEST_F(Scenes, ABuilderFindsWhatTheSameSceneBuiltBefore) {
+    ASSERT_TRUE(world.LoadScene("EngineTest.Gamma"));
+    EXPECT_EQ(log.Take(), "late.allow late.created late.enabled");
+    EXPECT_NE(world.Find("Gamma/Layer/Late"), nullptr);
 }
 
 TEST_F(Scenes, LoadBuildsTheSceneAndReplacesTheOldOne) {

@@ -15,6 +15,16 @@
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 
+// An enum that authored files may name by code, as the story kinds are.
+namespace coded {
+enum class Weather { Sun = 0, Rain = 1 };
+inline bool FieldEnumFromCode(const std::string& code, Weather& out) {
+    if (code == "SUN") return out = Weather::Sun, true;
+    if (code == "RAIN") return out = Weather::Rain, true;
+    return false;
+}
+}  // namespace coded
+
 namespace {
 
 using Engine::FieldVisitor;
@@ -118,6 +128,20 @@ TEST_F(FieldsTest, RoundTripGivesCompactJsonInDeclarationOrder) {
 
     Sample empty;
     EXPECT_NE(Fields::ToJson(empty).find(R"("asset":null)"), std::string::npos);
+}
+
+// A list of flags is a list of proxies in memory; it still goes out and comes back as JSON bools.
+TEST_F(FieldsTest, AListOfFlagsRoundTripsAsBools) {
+    struct Flags : Engine::Serializable {
+        std::vector<bool> flags;
+        void VisitFields(FieldVisitor& v) override { v("flags", flags); }
+    } s;
+    s.flags = {true, false, true};
+    const std::string json = Fields::ToJson(s);
+    EXPECT_EQ(json, R"({"flags":[true,false,true]})");
+    Flags back;
+    EXPECT_TRUE(Fields::Overwrite(back, json).empty());
+    EXPECT_EQ(back.flags, s.flags);
 }
 
 std::uint32_t Bits(float f) {
@@ -262,6 +286,38 @@ TEST_F(FieldsTest, NestedErrorsKeepTheRestOfTheNestedObject) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(s.inner.tag, "kept");
     EXPECT_EQ(s.count, 3);
+}
+
+TEST_F(FieldsTest, AnEnumWithCodeNamesReadsItsCodeOrItsNumberAndIsWrittenAsItsNumber) {
+    struct Day : Engine::Serializable {
+        coded::Weather weather = coded::Weather::Sun;
+        Mood mood = Mood::Calm;
+        void VisitFields(FieldVisitor& v) override {
+            v("weather", weather);
+            v("mood", mood);
+        }
+    };
+    struct Case {
+        const char* json;
+        coded::Weather expected;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {R"({"weather":"RAIN"})", coded::Weather::Rain, 0},
+        {R"({"weather":1})", coded::Weather::Rain, 0},
+        // Codes are exact; an unknown one is that field's error and changes nothing.
+        {R"({"weather":"rain"})", coded::Weather::Sun, 1},
+        // An enum without code names still wants its number.
+        {R"({"weather":"RAIN","mood":"Busy"})", coded::Weather::Rain, 1},
+    };
+    for (const Case& c : cases) {
+        Day day;
+        EXPECT_EQ(Fields::Overwrite(day, c.json).size(), c.errors) << c.json;
+        EXPECT_EQ(day.weather, c.expected) << c.json;
+    }
+    Day day;
+    day.weather = coded::Weather::Rain;
+    EXPECT_EQ(Fields::ToJson(day), R"({"weather":1,"mood":0})");
 }
 
 }  // namespace

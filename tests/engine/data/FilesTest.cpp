@@ -1,6 +1,10 @@
 #include "engine/data/Files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <ostream>
 #include <string>
@@ -9,7 +13,31 @@
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 
+// The test program links with close() wrapped, so a test can make the close of a temporary
+// file fail as a full network disk would.
 namespace {
+bool failTemporaryClose = false;
+}  // namespace
+
+extern "C" int __real_close(int fd);
+extern "C" int __wrap_close(int fd) {
+    if (failTemporaryClose) {
+        char target[4096] = {};
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (n > 0 && std::string(target, static_cast<std::size_t>(n)).ends_with(Engine::Files::temporarySuffix)) {
+            failTemporaryClose = false;
+            __real_close(fd);
+            errno = EIO;
+            return -1;
+        }
+    }
+    return __real_close(fd);
+}
+
+namespace {
+
+void FailNextTemporaryClose() { failTemporaryClose = true; }
 
 using Engine::Files;
 using Stage = Engine::Files::WriteStage;
@@ -74,6 +102,101 @@ TEST_F(FilesTest, AWriteThatCannotLandIsReportedAndLeavesNoTemporary) {
     EXPECT_TRUE(reports.Has("taken", Engine::Severity::Error));
     EXPECT_TRUE(Files::IsDirectory(PathOf("taken")));
     EXPECT_EQ(Files::List(tw.DataDir()), std::vector<std::string>{"taken"});
+}
+
+TEST_F(FilesTest, TemporariesACrashLeftGoAtTheNextWriteInTheirFolder) {
+    // A crash mid-write, of a file that is never written again (its object is gone).
+    Files::SetWriteHookForTesting([](Stage stage, const std::string&) { return stage != Stage::TemporaryHalfWritten; });
+    EXPECT_FALSE(Files::WriteAtomic(PathOf("gone.json"), "{\"cells\":[1,2,3]}"));
+    EXPECT_FALSE(Files::WriteAtomic(PathOf("slot/gone.json"), "{\"cells\":[1,2,3]}"));
+    Files::SetWriteHookForTesting({});
+    ASSERT_EQ(Files::List(tw.DataDir()), (std::vector<std::string>{"gone.json" + Files::temporarySuffix, "slot"}));
+
+    ASSERT_TRUE(Files::WriteAtomic(PathOf("other.json"), "{}"));
+    EXPECT_EQ(Files::List(tw.DataDir()), (std::vector<std::string>{"other.json", "slot"}));
+
+    Files::WriteBatch batch;
+    ASSERT_TRUE(Files::WriteAtomic(PathOf("slot/other.json"), "{}"));
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_EQ(Files::List(PathOf("slot")), std::vector<std::string>{"other.json"});
+}
+
+TEST_F(FilesTest, ABatchPutsNothingInPlaceBeforeItsCommitAndEverythingAfter) {
+    ASSERT_TRUE(Files::WriteAtomic(PathOf("a/1.data"), "old 1"));
+    ASSERT_TRUE(Files::WriteAtomic(PathOf("b/2.data"), "old 2"));
+    {
+        Files::WriteBatch batch;
+        ASSERT_TRUE(Files::WriteAtomic(PathOf("a/1.data"), "first try"));
+        ASSERT_TRUE(Files::WriteAtomic(PathOf("a/1.data"), "new 1"));
+        {
+            Files::WriteBatch inner;  // joins the outer one
+            ASSERT_TRUE(Files::WriteAtomic(PathOf("b/2.data"), "new 2"));
+            EXPECT_TRUE(inner.Commit());
+        }
+        // Enough files to outgrow the open temporaries a batch keeps.
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(Files::WriteAtomic(PathOf("c/" + std::to_string(i)), "x"));
+        EXPECT_EQ(Files::ReadAll(PathOf("a/1.data")), "old 1");
+        EXPECT_EQ(Files::ReadAll(PathOf("b/2.data")), "old 2");
+        EXPECT_FALSE(Files::Exists(PathOf("c/7")));
+        ASSERT_TRUE(batch.Commit());
+        // Closed: the next write goes in place at once.
+        ASSERT_TRUE(Files::WriteAtomic(PathOf("a/3.data"), "now"));
+        EXPECT_EQ(Files::ReadAll(PathOf("a/3.data")), "now");
+    }
+    EXPECT_EQ(Files::ReadAll(PathOf("a/1.data")), "new 1");
+    EXPECT_EQ(Files::ReadAll(PathOf("b/2.data")), "new 2");
+    EXPECT_EQ(Files::List(PathOf("c")).size(), 100u);
+    EXPECT_EQ(Files::List(PathOf("a")), (std::vector<std::string>{"1.data", "3.data"}));
+}
+
+TEST_F(FilesTest, ABatchTellsOfAFileItCouldNotPutInPlace) {
+    Testing::ReportCapture reports;
+    ASSERT_TRUE(Files::CreateDirectories(PathOf("taken")));
+    Files::WriteBatch batch;
+    ASSERT_TRUE(Files::WriteAtomic(PathOf("fine.data"), "ok"));
+    ASSERT_TRUE(Files::WriteAtomic(PathOf("taken"), "data"));  // a folder stands at the path
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_TRUE(reports.Has("taken", Engine::Severity::Error));
+    EXPECT_EQ(Files::ReadAll(PathOf("fine.data")), "ok");
+    EXPECT_EQ(Files::List(tw.DataDir()), (std::vector<std::string>{"fine.data", "taken"}));
+}
+
+TEST_F(FilesTest, NothingThrowsOnPathsTheSystemRefuses) {
+    Testing::ReportCapture reports;
+    // Too long a name is an error other than "missing", which some checks would throw on.
+    const std::string tooLong = PathOf(std::string(300, 'n') + "/save");
+    bool made = true;
+    EXPECT_NO_THROW(made = Files::CreateDirectories(tooLong));
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(reports.Has("Could not create folder", Engine::Severity::Error));
+    EXPECT_NO_THROW(EXPECT_FALSE(Files::WriteAtomic(tooLong + "/x.data", "x")));
+    EXPECT_FALSE(Files::Exists(tooLong));
+    EXPECT_FALSE(Files::IsDirectory(tooLong));
+    EXPECT_EQ(Files::ReadAll(tooLong), std::nullopt);
+    EXPECT_TRUE(Files::List(tooLong).empty());
+    // A folder is not a file to read.
+    EXPECT_EQ(Files::ReadAll(tw.DataDir()), std::nullopt);
+}
+
+TEST_F(FilesTest, AFailedCloseIsReportedWithItsOwnError) {
+    Testing::ReportCapture reports;
+    const std::string path = PathOf("game.json");
+    ASSERT_TRUE(Files::WriteAtomic(path, "{\"day\":1}"));
+    FailNextTemporaryClose();
+    EXPECT_FALSE(Files::WriteAtomic(path, "{\"day\":2}"));
+    ASSERT_EQ(reports.Count("Could not close", Engine::Severity::Error), 1u);
+    EXPECT_TRUE(reports.Has(std::strerror(EIO))) << reports.entries.back().text;
+    EXPECT_EQ(Files::ReadAll(path), "{\"day\":1}");
+    EXPECT_EQ(Files::List(tw.DataDir()), std::vector<std::string>{"game.json"});
+
+    // In a batch, where the close comes with the data pass.
+    Files::WriteBatch batch;
+    ASSERT_TRUE(Files::WriteAtomic(path, "{\"day\":3}"));
+    FailNextTemporaryClose();
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_EQ(reports.Count("Could not close", Engine::Severity::Error), 2u);
+    EXPECT_EQ(Files::ReadAll(path), "{\"day\":1}");
+    EXPECT_EQ(Files::List(tw.DataDir()), std::vector<std::string>{"game.json"});
 }
 
 TEST(FilesPaths, JoinAndParent) {

@@ -19,6 +19,7 @@
 #include "engine/services/AnalyticsClient.h"
 #include "foundation/analytics/AnalyticsSettings.h"
 #include "foundation/analytics/AnalyticsTextOutput.h"
+#include "foundation/log/ConsoleLog.h"
 #include "support/LocalTimePoint.h"
 #include "support/TestWorld.h"
 
@@ -297,6 +298,20 @@ TEST_F(AnalyticsWrapperTest, TextLogLinesAreExact) {
     EXPECT_EQ(TextLogLines(), expected);
     EXPECT_EQ(Engine::Files::List(world->DataDir() + "/Analytics"), std::vector<std::string>{kTextLogName});
     EXPECT_TRUE(client->calls.empty());
+}
+
+TEST_F(AnalyticsWrapperTest, TextLogAndGameLogShareTheRunsStartInAHeadlessRun) {
+    Qev::ConsoleLog::Print("starting");
+    // A headless day goes by in simulated seconds while the wall clock stands nearly still.
+    Engine::Time::BeginFrame(300.0);
+    Engine::Application::SetWallClock([] { return LocalTimePoint(2026, 5, 9, 14, 3, 8, 0); });
+    ConsentWithTextOutput();
+    ASSERT_TRUE(AnalyticsWrapper::SendDesignEventUpdate("DAY_SIMULATION", "DAY_COMPLETE", 0.0f));
+
+    EXPECT_EQ(Qev::ConsoleLog::LogName, kTextLogName);
+    EXPECT_EQ(Engine::Files::List(world->DataDir() + "/Analytics"), std::vector<std::string>{kTextLogName});
+    ASSERT_EQ(TextLogLines().size(), 1u);
+    EXPECT_EQ(TextLogLines()[0].rfind(kStamp, 0), 0u) << TextLogLines()[0];
 }
 
 TEST_F(AnalyticsWrapperTest, ReceiptsNeverReachTheTextLog) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "SaveLoadFixture.h"
 #include "TestRecords.h"
@@ -179,6 +182,7 @@ TEST_F(SaveLoadManagerTest, FailedWriteLeavesTheRecordAsItWas) {
     Files::SetWriteHookForTesting([&](Files::WriteStage, const std::string& path) { return path != dishFile; });
     grant->Value(5.0f);
     EXPECT_FALSE(manager->SaveGame());
+    EXPECT_EQ(manager->FailedSaveCount(), 1);
     EXPECT_TRUE(Logged("Unable to save TestDish_Main"));
     EXPECT_TRUE(Logged("Unable to save Game to slot 1"));
     EXPECT_TRUE(Record(1).isEmpty);
@@ -188,9 +192,85 @@ TEST_F(SaveLoadManagerTest, FailedWriteLeavesTheRecordAsItWas) {
     EXPECT_TRUE(Files::Exists(SlotFile(1, "VAR_TEST_GRANT")));
 
     EXPECT_FALSE(manager->SaveObject(*dish));
+    EXPECT_EQ(manager->FailedSaveCount(), 2);
     Files::SetWriteHookForTesting({});
     EXPECT_TRUE(manager->SaveObject(*dish));
+    EXPECT_TRUE(manager->SaveGame());
+    EXPECT_EQ(manager->FailedSaveCount(), 2);
 }
+
+// A crash while the renames of a whole-game save go on: before the first, in the middle, or
+// after the last object and before the slot's record (-1).
+class CrashedSaveTest : public SaveLoadManagerTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Every save file but temporaries, by path, with its bytes.
+    std::map<std::string, std::string> SaveFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::string& folder : {SaveToDisk::SlotFolder(1), SaveToDisk::ConstFolder()})
+            for (const std::string& name : FilesIn(folder))
+                if (!name.ends_with(Files::temporarySuffix)) files[folder + name] = *ReadFile(folder + name);
+        return files;
+    }
+    std::size_t Temporaries() const {
+        std::size_t n = 0;
+        for (const std::string& folder : {SaveToDisk::SlotFolder(1), SaveToDisk::ConstFolder()})
+            for (const std::string& name : FilesIn(folder)) n += name.ends_with(Files::temporarySuffix);
+        return n;
+    }
+};
+
+TEST_P(CrashedSaveTest, LeavesEveryFileOldOrNewAndTheRecordBehindItsObjects) {
+    LoadObjects();
+    PlaySlotOne();
+    const auto old = SaveFiles();
+    const std::string recordFile = ConstFile("SaveSlot_1");
+
+    grant->Value(7.0f);
+    day->Value(9);
+    dish->liveCells = 99.0f;
+    music->Value(true);
+    std::map<std::string, std::string> fresh;
+    for (Qev::SaveLoad::ISaveableObject* obj : std::initializer_list<Qev::SaveLoad::ISaveableObject*>{grant, day, dish, music})
+        fresh[(obj->NeedConstSave() ? ConstFile(obj->SaveName()) : SlotFile(1, obj->SaveName()))] =
+            SaveToDisk::ToFileText(obj->SavedFields(), true);
+
+    int renames = 0;
+    Files::SetWriteHookForTesting([&](Files::WriteStage stage, const std::string& path) {
+        if (stage != Files::WriteStage::BeforeRename) return true;
+        if (GetParam() < 0) return path != recordFile;
+        return renames++ < GetParam();
+    });
+    EXPECT_FALSE(manager->SaveGame());
+
+    const auto after = SaveFiles();
+    EXPECT_EQ(after.size(), old.size());
+    int renewed = 0;
+    for (const auto& [path, bytes] : after) {
+        const bool isOld = old.count(path) && old.at(path) == bytes;
+        const bool isNew = fresh.count(path) && fresh.at(path) == bytes;
+        EXPECT_TRUE(isOld || isNew) << path << " is half of something";
+        renewed += isNew && !isOld;
+    }
+    EXPECT_EQ(after.at(recordFile), old.at(recordFile)) << "the record is never ahead of its objects";
+    if (GetParam() == 0) {
+        EXPECT_EQ(renewed, 0);
+    } else if (GetParam() < 0) {
+        EXPECT_EQ(renewed, static_cast<int>(fresh.size()));
+    }
+    EXPECT_GT(Temporaries(), 0u) << "what the crash left";
+
+    // The next run's save puts everything right and sweeps away what the crash left.
+    Files::SetWriteHookForTesting({});
+    ASSERT_TRUE(manager->SaveGame());
+    EXPECT_EQ(Temporaries(), 0u);
+    for (const auto& [path, bytes] : fresh) EXPECT_EQ(*ReadFile(path), bytes) << path;
+    EXPECT_NE(*ReadFile(recordFile), old.at(recordFile));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CrashedSaveTest, ::testing::Values(0, 2, -1), [](const auto& info) {
+    return info.param == 0 ? std::string("BeforeTheFirstRename")
+                           : info.param < 0 ? std::string("BeforeTheRecord") : std::string("MidRenames");
+});
 
 TEST_F(SaveLoadManagerTest, SaveObjectKnowsOnlyRegisteredObjects) {
     LoadObjects();
@@ -294,20 +374,30 @@ TEST_F(SaveLoadManagerTest, ClearingTheCurrentSlotResetsItsObjects) {
     EXPECT_FLOAT_EQ(grant->Value(), 100.0f);
 }
 
-TEST_F(SaveLoadManagerTest, ClearingASlotNeverSavedIsQuiet) {
+TEST_F(SaveLoadManagerTest, ClearingASlotNeverSavedEmptiesAndWritesItsRecordWithAWarning) {
     LoadObjects();
     PlaySlotOne();
-    const auto recordFile = ReadFile(ConstFile("SaveSlot_3"));
-    ClearLog();
+    Record(3).saveTitle = "Gamma";
+    Record(3).isEmpty = false;
+    std::vector<Engine::ConsoleEntry> kinds;
+    Engine::Console::SetSink([&](Engine::ConsoleEntry kind, const std::string& text) {
+        if (text.find("Unable to clear save slot") != std::string::npos) kinds.push_back(kind);
+    });
     manager->ClearSaveSlot(3);
-    EXPECT_FALSE(Logged("Unable to clear save slot"));
+    EXPECT_EQ(kinds, std::vector<Engine::ConsoleEntry>{Engine::ConsoleEntry::Warning}) << "a warning, not FATAL";
     EXPECT_FALSE(Files::Exists(SaveToDisk::SlotFolder(3)));
-    EXPECT_EQ(ReadFile(ConstFile("SaveSlot_3")), recordFile);
-    EXPECT_EQ(Record(3).saveTitle, "My lab");
+    EXPECT_TRUE(Record(3).isEmpty);
+    EXPECT_EQ(Record(3).saveTitle, "");
     EXPECT_EQ(Record(1).saveTitle, "Alpha");
+
+    Restart();
+    LoadObjects();
+    EXPECT_TRUE(Record(3).isEmpty);
+    EXPECT_EQ(Record(3).SaveTitle(), "Slot 3") << "the emptied record was written";
+    EXPECT_NE(Record(3).lastModified.binaryDateTime, 0);
 }
 
-TEST_F(SaveLoadManagerTest, DebugModeTouchesNoFile) {
+TEST_F(SaveLoadManagerTest, DebugModeStopsSavingAndLoadingButClearingStillDeletes) {
     LoadObjects();
     PlaySlotOne();
     const auto before = FilesIn(SaveToDisk::SlotFolder(1));
@@ -322,16 +412,21 @@ TEST_F(SaveLoadManagerTest, DebugModeTouchesNoFile) {
     manager->LoadGame(2);
     EXPECT_EQ(manager->CurrentSaveSlotNumber(), 1);
     EXPECT_FLOAT_EQ(grant->Value(), 1.0f);
-    manager->ClearSaveSlot(1);
-    manager->ClearConstSave();
-    manager->ClearObject(*dish);
     EXPECT_EQ(FilesIn(SaveToDisk::SlotFolder(1)), before);
-    EXPECT_TRUE(Files::Exists(ConstFile("SaveSlot_1")));
-    EXPECT_FALSE(Record(1).isEmpty);
+    EXPECT_EQ(manager->FailedSaveCount(), 0) << "switched off is not failed";
+
+    manager->ClearObject(*dish);
+    EXPECT_FALSE(Files::Exists(SlotFile(1, "TestDish_Main")));
+    manager->ClearSaveSlot(1);
+    EXPECT_TRUE(FilesIn(SaveToDisk::SlotFolder(1)).empty());
+    EXPECT_TRUE(Record(1).isEmpty);
+    ASSERT_TRUE(Files::Exists(ConstFile("SaveSlot_1")));
+    manager->ClearConstSave();
+    EXPECT_TRUE(FilesIn(SaveToDisk::ConstFolder()).empty());
 
     manager->isDebugMode = false;
     manager->LoadGame();
-    EXPECT_FLOAT_EQ(grant->Value(), 250.0f);
+    EXPECT_FLOAT_EQ(grant->Value(), 100.0f) << "nothing of the cleared slot is left to load";
 }
 
 TEST_F(SaveLoadManagerTest, ClearObjectDeletesOneFile) {

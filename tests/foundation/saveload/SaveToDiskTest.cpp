@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "SaveLoadFixture.h"
 #include "TestRecords.h"
@@ -88,6 +89,25 @@ TEST_F(SaveToDiskTest, RefusedNameWritesNothingAnywhere) {
     EXPECT_TRUE(Logged("Unable to save ../escape"));
     EXPECT_TRUE(FilesIn(SaveToDisk::SaveFolder()).empty());
     EXPECT_EQ(SaveToDisk::LoadObject(record, Folder(), false).result, LoadResult::Refused);
+}
+
+TEST_F(SaveToDiskTest, EncipheredModeSavesAnyNameUnderItsHashInItsFolder) {
+    // Only a name that becomes a file name must stay in its folder; a hash always does.
+    TextRecord record("../escape\n", "kept");
+    ClearLog();
+    ASSERT_TRUE(SaveToDisk::SaveObject(record, Folder(), true));
+    EXPECT_FALSE(Logged("Refusing"));
+    EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{*SaveToDisk::FileName("../escape\n", true)});
+    EXPECT_EQ(FilesIn(SaveToDisk::SaveFolder()), std::vector<std::string>{"1"});
+
+    TextRecord read("../escape\n", "");
+    EXPECT_EQ(SaveToDisk::LoadObject(read, Folder(), true).result, LoadResult::Loaded);
+    EXPECT_EQ(read.t, "kept");
+    EXPECT_FALSE(Logged("Refusing")) << "the plain name is only looked for, quietly";
+
+    EXPECT_TRUE(SaveToDisk::ClearSaveObject(read, Folder(), true));
+    EXPECT_TRUE(FilesIn(Folder()).empty());
+    EXPECT_FALSE(SaveToDisk::ClearSaveObject(read, Folder(), false)) << "plain mode still refuses it";
 }
 
 // Texts of every length mod 8: {"t":"","n":0} is 14 units, plus the text.

@@ -15,7 +15,7 @@
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "lab/actions/GeneratedActionManager.h"
-#include "support/DesignEventRecorder.h"
+#include "support/RecordingAnalytics.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -301,13 +301,14 @@ TEST_F(DaySimulatorTest, UnPauseOfARunningClockKeepsTheSpeedThroughTheDaysEnd) {
     tw.Step(3);
     clock->TimeModifier(3.0f);
     log.clear();
+    // Listeners (the HUD's pause button, the touch layer) hear every unpause, running or not.
     clock->UnPause();
     EXPECT_EQ(clock->TimeModifier(), 3.0f);
-    EXPECT_EQ(Count("unpause"), 0);
+    EXPECT_EQ(Count("unpause"), 1);
 
     StepUntilLogged("start simulations");
     EXPECT_EQ(clock->TimeModifier(), 3.0f);
-    EXPECT_EQ(Count("unpause"), 0);
+    EXPECT_EQ(Count("unpause"), 2) << "the day's end clears the fade, which unpauses";
 }
 
 TEST_F(DaySimulatorTest, TheTutorialPauseLocksOutMenusUntilItsOwnUnpause) {
@@ -329,11 +330,11 @@ TEST_F(DaySimulatorTest, TheTutorialPauseLocksOutMenusUntilItsOwnUnpause) {
     EXPECT_EQ(clock->TimeModifier(), 4.0f);
     EXPECT_TRUE(log.empty()) << "no event";
 
-    // Over a menu's pause it keeps 1, not what the menu kept.
+    // Over a menu's pause it keeps the speed the menu kept: the one the player chose.
     clock->Pause();
     clock->TutorialPause();
     clock->TutorialUnPause();
-    EXPECT_EQ(clock->TimeModifier(), 1.0f);
+    EXPECT_EQ(clock->TimeModifier(), 4.0f);
 }
 
 // ---------------------------------------------------------------- remaining time
@@ -459,7 +460,7 @@ TEST_F(DaySimulatorTest, TheGameIsSavedAtQuitAndPauseAndNeverWithTheFieldsResetO
 // ---------------------------------------------------------------- analytics
 
 TEST_F(DaySimulatorTest, SendsTheDaysEndAndSkipsAsDesignEvents) {
-    Testing::DesignEventRecorder events;
+    Testing::RecordingAnalytics events;
     ASSERT_TRUE(events.Ready());
 
     MakeClock();
@@ -467,8 +468,8 @@ TEST_F(DaySimulatorTest, SendsTheDaysEndAndSkipsAsDesignEvents) {
     StepUntilLogged("start simulations");
     tw.Step(15);  // with the start's own step, a quarter of the day
     clock->SkipToEndOfDay();
-    EXPECT_EQ(events.Designs(), (std::vector<std::string>{"DAY_SIMULATION:DAY_COMPLETE=0.000000",
-                                                          "DAY_SIMULATION:SKIP_DAY=0.250000"}));
+    EXPECT_EQ(events.Designs(), (std::vector<std::string>{"DAY_SIMULATION:DAY_COMPLETE=0",
+                                                          "DAY_SIMULATION:SKIP_DAY=0.25"}));
 }
 
 }  // namespace

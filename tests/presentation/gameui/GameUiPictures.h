@@ -6,7 +6,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/data/Assets.h"
-#include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/gameui/BGFadeMangager.h"
@@ -75,13 +74,9 @@ protected:
         }
     }
 
-    void Save(const std::string& name) { ASSERT_TRUE(Testing::SavePicture(tw.World(), name)) << name; }
+    void Save(const std::string& name) { ASSERT_TRUE(Testing::SavePicture(tw.World(), "ui-pictures", name)) << name; }
 
-    Engine::Color PixelAt(int x, int y) {
-        Engine::PixelImage frame;
-        EXPECT_TRUE(Engine::RenderSystem::Of(tw.World()).GetRenderer().ReadPixels(frame));
-        return frame.GetPixel(x, y);
-    }
+    Engine::Color PixelAt(int x, int y) { return Testing::FramePixel(tw.World(), x, y); }
 
     Vornel::Staff::StaffMemberDataAsset* Member(const std::string& forename, const std::string& surname) {
         auto* member = Engine::Assets::Create<Vornel::Staff::StaffMemberDataAsset>(forename);
@@ -93,6 +88,5 @@ protected:
     Testing::TestWorld tw{};
     Engine::Node* ui = nullptr;
 };
-
 
 }  // namespace GameUiTesting

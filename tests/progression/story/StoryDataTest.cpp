@@ -60,3 +60,31 @@ TEST(StoryData, SavedFieldsReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our content files name a kind and a background by the spreadsheet's codes; numbers still read.
+TEST(StoryData, ContentFilesNameKindAndBackgroundByCodeOrNumber) {
+    struct Case {
+        const char* json;
+        StoryType storyType;
+        BGType background;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {R"({"storyType":"TWOSTAFF","backgroundType":"STAFFROOM"})", StoryType::TwoStaff, BGType::StaffRoom, 0},
+        {R"({"storyType":"ONSCREEN_SOLO","backgroundType":"CULTUREDISH"})", StoryType::OnScreenSolo, BGType::CultureDish, 0},
+        // No code names a collaboration offer: such stories give the number.
+        {R"({"storyType":5,"backgroundType":"OFFICE"})", StoryType::CollaborationOffer, BGType::Office, 0},
+        // Codes are exact, and no code stands for "not set": a bad one is reported and changes nothing.
+        {R"({"storyType":"twostaff","backgroundType":"NOT_SET"})", StoryType::NOT_SET, BGType::NOT_SET, 2},
+    };
+    for (const Case& c : cases) {
+        StoryData story;
+        EXPECT_EQ(Engine::Fields::Overwrite(story, c.json).size(), c.errors) << c.json;
+        EXPECT_EQ(story.storyType, c.storyType) << c.json;
+        EXPECT_EQ(story.backgroundType, c.background) << c.json;
+    }
+}
+
+}  // namespace

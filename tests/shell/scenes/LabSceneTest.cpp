@@ -14,6 +14,7 @@
 #include "shell/debug/DebugTools.h"
 #include "shell/scenes/HeadlessDayRun.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST_F(LabSceneTest, HoldsTheManagersAndRunsADayOfTicksAFewTimesASecond) {
     });
 
     tw.Step();  // the clock's start
+    Testing::PassTheOpening();
     const int frames = StepToEndOfDay();
     // 300 s of play; float sums of the day fraction may stretch it by a few frames.
     EXPECT_NEAR(frames, kDayFrames, kDayFrames / 1000);
@@ -109,18 +111,37 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     play(1);
     tw.Restart();
     play(1);
-    // Each day's line, then one per unlocked dish: a new game has its main dish alone.
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].rfind("day 1 ended: grant ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[2].rfind("day 2 ended: grant ", 0), 0u) << lines[2];
-    for (const auto& line : {lines[0], lines[2]}) {
+    // Each day's line, then the lab's parts' own lines under it: one per unlocked dish (a new game has
+    // its main dish alone), the staff, the career and the stories played that day.
+    std::vector<std::vector<std::string>> days;
+    for (const std::string& line : lines) {
+        if (line.rfind("day ", 0) == 0) days.emplace_back();
+        ASSERT_FALSE(days.empty()) << line;
+        days.back().push_back(line);
+    }
+    ASSERT_EQ(days.size(), 2u);
+    auto find = [](const std::vector<std::string>& day, const std::string& start) {
+        for (const std::string& line : day)
+            if (line.rfind(start, 0) == 0) return line;
+        return std::string();
+    };
+    EXPECT_EQ(days[0][0].rfind("day 1 ended: grant ", 0), 0u) << days[0][0];
+    EXPECT_EQ(days[1][0].rfind("day 2 ended: grant ", 0), 0u) << days[1][0];
+    for (const auto& day : days) {
+        const std::string& line = day[0];
         EXPECT_NE(line.find(", reputation "), std::string::npos) << line;
         EXPECT_NE(line.find(", feed "), std::string::npos) << line;
         EXPECT_EQ(line.find("none"), std::string::npos) << "every value is found: " << line;
     }
-    EXPECT_EQ(lines[1].rfind("  dish MainCultureDish: Stem, live ", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[3].rfind("  dish MainCultureDish: Stem, live ", 0), 0u) << lines[3];
-    EXPECT_NE(lines[1], lines[3]) << "the second day grew on from what the first one saved";
+    const std::string dish1 = find(days[0], "  dish MainCultureDish: Stem, live ");
+    const std::string dish2 = find(days[1], "  dish MainCultureDish: Stem, live ");
+    EXPECT_FALSE(dish1.empty());
+    EXPECT_FALSE(dish2.empty());
+    EXPECT_NE(dish1, dish2) << "the second day grew on from what the first one saved";
+    EXPECT_NE(find(days[0], "  career Undergraduate, main story "), "");
+    // The welcome story of the new game went on by itself; the second day, resumed, had none.
+    EXPECT_EQ(find(days[0], "  stories played"), "  stories played 1");
+    EXPECT_EQ(find(days[1], "  stories played"), "  stories played 0");
 }
 
 }  // namespace

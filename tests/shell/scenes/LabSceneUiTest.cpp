@@ -6,6 +6,7 @@
 #include "presentation/gameui/VornelPopupManager.h"
 #include "presentation/popups/PopupManager.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -19,6 +20,9 @@ protected:
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         tw.Step(2);
+        // From after the new lab's welcome story.
+        Testing::PassTheOpening();
+        tw.StepSeconds(1.5);
     }
     void TearDown() override { Engine::Console::SetSink({}); }
     Testing::TestWorld tw{};

@@ -15,6 +15,7 @@
 #include "shell/scenes/SceneNames.h"
 #include "engine/input/Input.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/Pictures.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
@@ -33,13 +34,12 @@ protected:
         Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         tw.Step(2);
+        Testing::PassTheOpening();
+        // A lab well into its career: every dish action is the player's.
+        CultureDishSwapManager::instance->UnlockSplitting(true);
+        CultureDishSwapManager::instance->UnlockDifferentiate(true);
+        tw.StepSeconds(1.0);
         ASSERT_TRUE(FarmManager::Exist() && CultureDishSwapManager::Exist());
-    }
-
-    Engine::Color PixelAt(int x, int y) {
-        Engine::PixelImage frame;
-        EXPECT_TRUE(Engine::RenderSystem::Of(tw.World()).GetRenderer().ReadPixels(frame));
-        return frame.GetPixel(x, y);
     }
 
     Testing::ConsoleCapture console{};
@@ -60,7 +60,7 @@ TEST_F(DishScreenPictures, AGrowingStemCellDish) {
 
     CultureDishSwapManager::instance->OpenCultureUI();
     tw.StepSeconds(3.0);
-    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish_1_growing_stem_cells.png"));
+    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish-pictures", "dish_1_growing_stem_cells.png"));
     EXPECT_GE(farm.dishVisuals->GetCurrentCellVisualCount(), 11) << "about a picture for every five cells";
     EXPECT_NEAR(farm.mainDishFeedImage->color.a, main->FeedPercent(), 0.01f) << "the medium shows the feed";
     EXPECT_TRUE(CultureDishSwapManager::instance->isOpen());
@@ -90,7 +90,7 @@ TEST_F(DishScreenPictures, DrawingTheSplitLine) {
         tw.Step();
     }
     tw.StepSeconds(0.3);
-    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish_2_drawing_the_split.png"));
+    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish-pictures", "dish_2_drawing_the_split.png"));
     EXPECT_TRUE(CultureDishSwapManager::instance->uIAnimatedOut);
     EXPECT_EQ(reports.Problems(), 0u);
 }
@@ -101,7 +101,7 @@ TEST_F(DishScreenPictures, AskedBeforeFreezing) {
     tw.StepSeconds(1.0);
     CultureDishSwapManager::instance->freezeButton->OnDroppedOverDish();
     tw.StepSeconds(1.0);
-    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish_3_asked_before_freezing.png"));
+    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish-pictures", "dish_3_asked_before_freezing.png"));
     EXPECT_EQ(reports.Problems(), 0u);
 }
 

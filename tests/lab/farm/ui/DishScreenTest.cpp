@@ -21,6 +21,7 @@
 #include "presentation/gameui/drag/DishActionUI.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 
@@ -44,6 +45,11 @@ protected:
         tw.UseInput();
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         tw.Step(frames);
+        // A fresh lab opens with the welcome story; a reloaded one has had it.
+        if (frames > 0) {
+            Testing::PassTheOpening();
+            tw.StepSeconds(1.0);
+        }
         ASSERT_TRUE(FarmManager::Exist() && CultureDishSwapManager::Exist());
         farm = FarmManager::instance.Get();
         screen = CultureDishSwapManager::instance.Get();
@@ -126,6 +132,7 @@ TEST_F(DishScreen, ASideDishFliesIntoTheMainSlotAndASecondTapWaits) {
 
 // Drawn by a finger across the whole dish, the line moves the cut-off share to the empty dish.
 TEST_F(DishScreen, SplitByDrawingALineAcrossTheDish) {
+    screen->UnlockSplitting(true);
     farm->UnlockNewDish();
     ASSERT_TRUE(Main()->ClearDish());
     ASSERT_TRUE(Main()->AddCells(40, 0, BaseCellData::GetByEnum(BaseCellDataEnum::CELL_Stem)));
@@ -150,6 +157,7 @@ TEST_F(DishScreen, SplitByDrawingALineAcrossTheDish) {
 }
 
 TEST_F(DishScreen, TheBackButtonCancelsASplitAndThenClosesTheScreen) {
+    screen->UnlockSplitting(true);
     farm->UnlockNewDish();
     Open();
     int closed = 0;

@@ -13,7 +13,9 @@
 #include "presentation/gameui/menus/SupplierUIMenu.h"
 #include "lab/freezer/Freezer.h"
 #include "staff/character/StaffMemberHeadRender.h"
+#include "staff/roster/SavedStaffMember.h"
 #include "staff/roster/StaffManager.h"
+#include "staff/roster/StaffMember.h"
 
 namespace {
 
@@ -84,7 +86,9 @@ TEST_F(MenuPictures, TheStaffPickerWithPortraits) {
         records.push_back(std::make_unique<Vornel::Staff::SavedStaffMember>(definition));
         records.back()->currentExperience = 0.15f + 0.2f * static_cast<float>(i);
         manager->employedStaffMembers.push_back(records.back().get());
-        tw.World().CreateNode(people[i])->AddComponent<Vornel::Staff::StaffMember>()->staffMember = records.back().get();
+        auto* member = tw.World().CreateNode(people[i])->AddComponent<Vornel::Staff::StaffMember>();
+        member->staffMember = records.back().get();
+        manager->labStaffMembers.emplace_back(member);
         Engine::Node* rig = tw.World().Instantiate(Vornel::Staff::StaffMemberHeadRender::TEMPLATE_NAME);
         rig->GetTransform().SetPosition({-1000.0f - 10.0f * static_cast<float>(i), 0.0f, 0.0f});
         picker->headRenderers.emplace_back(rig->GetComponent<Vornel::Staff::StaffMemberHeadRender>());

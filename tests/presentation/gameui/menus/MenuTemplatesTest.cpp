@@ -15,7 +15,10 @@
 #include "presentation/gameui/menus/MenuTemplates.h"
 #include "presentation/gameui/menus/StaffSelectUI.h"
 #include "presentation/gameui/menus/SupplierUIMenu.h"
+#include "staff/courses/StaffSentHomeUpgrade.h"
+#include "staff/roster/SavedStaffMember.h"
 #include "staff/roster/StaffManager.h"
+#include "staff/roster/StaffMember.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 #include "support/ConsoleCapture.h"
 
@@ -193,7 +196,8 @@ protected:
         manager->employedStaffMembers.push_back(records.back().get());
         auto* member = World().CreateNode(forename)->AddComponent<Vornel::Staff::StaffMember>();
         member->staffMember = records.back().get();
-        member->isUpgrading = away;
+        if (away) member->currentStaffUpgrade = Engine::Assets::Create<Vornel::Staff::StaffSentHomeUpgrade>(forename + "Away");
+        manager->labStaffMembers.emplace_back(member);
         Step();
         return member;
     }

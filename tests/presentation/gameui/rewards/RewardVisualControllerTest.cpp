@@ -16,6 +16,7 @@
 #include "presentation/gameui/rewards/RewardVisual.h"
 #include "presentation/gameui/rewards/StaffRoomBubble.h"
 #include "presentation/gameui/rewards/WorkCompletedBubble.h"
+#include "staff/roster/SavedStaffMember.h"
 #include "staff/roster/StaffMember.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 #include "support/ConsoleCapture.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+// A button that goes back to the main menu through the scene loader. Global, as the small scene
+// helpers are.
+class ReturnToMenuUI : public Engine::Component {
+public:
+    ReturnToMenuUI() = default;
+    ~ReturnToMenuUI() override = default;
+
+    void ReturnToMenu();
+
+    std::string menuScene{};
+
+protected:
+    void OnStarted() override;
+};

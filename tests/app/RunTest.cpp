@@ -1,0 +1,144 @@
+// The built game run as a player's shell runs it: exit codes and what it says on the way out.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+    int exitCode = -1;
+    std::string out{};
+    std::vector<std::string> errLines{};
+
+    // Lines of its standard error that hold the part.
+    int Count(const std::string& part) const {
+        int n = 0;
+        for (const auto& line : errLines) n += line.find(part) != std::string::npos;
+        return n;
+    }
+    std::string Err() const {
+        std::string text;
+        for (const auto& line : errLines) text += line + "\n";
+        return text;
+    }
+};
+
+std::string Quoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class RunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vornel-run-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        data = root / "data";
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    // `environment` is put before the program as `env` takes it ("-u NAME", "NAME=value").
+    Ran Run(const std::vector<std::string>& args, const std::string& environment = {}) const {
+        std::string command = "env " + environment + " timeout 120 " + Quoted(VORNEL_APP);
+        for (const auto& arg : args) command += " " + Quoted(arg);
+        command += " >" + Quoted((root / "out").string()) + " 2>" + Quoted((root / "err").string()) + " </dev/null";
+        const int status = std::system(command.c_str());
+        Ran ran;
+        ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ran.out = ReadText(root / "out");
+        std::istringstream err(ReadText(root / "err"));
+        for (std::string line; std::getline(err, line);) ran.errLines.push_back(line);
+        return ran;
+    }
+
+    static inline const std::string kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+
+    fs::path root{};
+    fs::path data{};
+};
+
+TEST_F(RunTest, WithoutADisplayItSaysSoOnceAndStopsAtOnce) {
+    const Ran ran = Run({"--data-dir", data.string()}, kNoDisplay);
+    EXPECT_EQ(ran.exitCode, 1);
+    ASSERT_EQ(ran.errLines.size(), 1u) << ran.Err();
+    EXPECT_NE(ran.errLines[0].find("cannot open the window"), std::string::npos) << ran.errLines[0];
+    EXPECT_NE(ran.errLines[0].find("--headless"), std::string::npos) << ran.errLines[0];
+    EXPECT_FALSE(fs::exists(data)) << "it never ran";
+}
+
+TEST_F(RunTest, AVideoDriverThatDrawsNowhereIsNoWindow) {
+    // What SDL falls back to when it finds no display.
+    const Ran ran = Run({"--frames", "600", "--data-dir", data.string()}, kNoDisplay + " SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_EQ(ran.Count("--headless"), 1) << ran.Err();
+    EXPECT_EQ(ran.Count("cannot open the window: no display was found"), 1) << ran.Err();
+}
+
+TEST_F(RunTest, AHeadlessDayRunThatLostNothingEndsQuietly) {
+    const Ran ran = Run({"--headless", "--days", "1", "--data-dir", data.string()});
+    EXPECT_EQ(ran.exitCode, 0) << ran.Err();
+    EXPECT_NE(ran.out.find("day 1 ended"), std::string::npos) << ran.out;
+    EXPECT_EQ(ran.Count("vornel:"), 0) << ran.Err();
+}
+
+TEST_F(RunTest, ADayRunThatCouldNotSaveSaysSoOnceAndFails) {
+    // A file where the save folder should be: no permission trick, so it holds when run as root.
+    fs::create_directories(data);
+    std::ofstream(data / "saveData") << "in the way";
+    const Ran ran = Run({"--headless", "--days", "2", "--data-dir", data.string()});
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_NE(ran.out.find("day 2 ended"), std::string::npos) << "the game still played";
+    EXPECT_EQ(ran.Count("vornel:"), 1) << ran.Err();
+    EXPECT_EQ(ran.Count("vornel: the game could not be saved"), 1) << ran.Err();
+}
+
+TEST_F(RunTest, EachLossIsNamedOnceInDaysAndFramesRuns) {
+    fs::create_directories(data);
+    std::ofstream(data / "Logs") << "in the way";
+    std::ofstream(data / "saveData") << "in the way";
+    const Ran ran = Run({"--headless", "--days", "1", "--data-dir", data.string()});
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_EQ(ran.Count("vornel:"), 2) << ran.Err();
+    EXPECT_EQ(ran.Count("vornel: the log file could not be written: " + (data / "Logs").string()), 1) << ran.Err();
+    EXPECT_EQ(ran.Count("vornel: the game could not be saved"), 1) << ran.Err();
+
+    fs::remove(data / "saveData");
+    const Ran frames = Run({"--headless", "--frames", "120", "--data-dir", data.string()});
+    EXPECT_EQ(frames.exitCode, 1);
+    EXPECT_EQ(frames.Count("vornel:"), 1) << frames.Err();
+    EXPECT_EQ(frames.Count("vornel: the log file could not be written"), 1) << frames.Err();
+}
+
+TEST_F(RunTest, OptionsThatCannotGoTogetherAreRefusedBeforeAnythingRuns) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--headless", "--frames", "5", "--days", "1"},
+                                                                  {"--headless", "--frames", "-5"},
+                                                                  {"--headless", "--days", "1", "--data-dir", ""}}) {
+        const Ran ran = Run(args);
+        EXPECT_EQ(ran.exitCode, 2);
+        ASSERT_FALSE(ran.errLines.empty());
+        EXPECT_EQ(ran.errLines[0].rfind("vornel: ", 0), 0u) << ran.errLines[0];
+        EXPECT_NE(ran.Err().find("Usage: vornel"), std::string::npos);
+    }
+}
+
+}  // namespace

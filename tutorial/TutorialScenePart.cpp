@@ -1,0 +1,51 @@
+// The tutorial's part of the lab scene: the tutorial manager with its saved record, the chain's
+// first step and the one-shot popups, and the popup that shows them.
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/data/Assets.h"
+#include "foundation/saveload/SaveLoadManager.h"
+#include "shell/scenes/LabSceneParts.h"
+#include "tutorial/SavedTutorialManager.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPopUp.h"
+
+namespace {
+
+using Vornel::LabSceneParts;
+using Vornel::Tutorial::TutorialManager;
+using Vornel::Tutorial::TutorialPopUpSettings;
+using Vornel::Tutorial::TutorialState;
+
+const std::string kFolder = "Tutorial/";
+
+TutorialPopUpSettings* PopUp(const std::string& name) {
+    return Engine::Assets::Load<TutorialPopUpSettings>(kFolder + "PopUps/" + name);
+}
+
+void AddTutorial(const LabSceneParts::Context& context) {
+    Engine::Node* node = context.world.CreateNode("TutorialManager");
+    node->AddComponentWith<Vornel::SaveLoad::SavedTutorialManager>([&](Vornel::SaveLoad::SavedTutorialManager& record) {
+        record.needSaving = true;
+        record.saveManager = context.saveManager;
+    });
+    node->AddComponentWith<TutorialManager>([](TutorialManager& tutorial) {
+        tutorial.doNotDestoryOnLoad = false;
+        tutorial.isTutorialEnabled = true;
+        // The main tutorial is played, never skipped, in the game as shipped.
+        tutorial.DEBUG_SkipMainTutorial = false;
+        tutorial.startingState = Engine::Assets::Load<TutorialState>(kFolder + "TUT_MenuState");
+        tutorial.staffMenuPopUp = PopUp("POPUP_StaffMenu");
+        tutorial.suppliersMenuPopUp = PopUp("POPUP_Suppliers");
+        tutorial.outreachStationPopUp = PopUp("POPUP_OutreachStation");
+        tutorial.journalStationPopUp = PopUp("POPUP_JournalStation");
+        tutorial.onOfficePurchancedPopUp = PopUp("POPUP_Office");
+    });
+    context.world.CreateNode("TutorialPopUp")->AddComponentWith<Vornel::Tutorial::TutorialPopUp>(
+        [](Vornel::Tutorial::TutorialPopUp& popUp) { popUp.doNotDestoryOnLoad = false; });
+}
+
+// After the stories its steps play.
+const Vornel::LabScenePart tutorialPart(700, "Tutorial", AddTutorial);
+
+}  // namespace
