@@ -350,7 +350,9 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
             const bool opaque = quad.blend == BlendMode::Alpha && ToByte(c.a) == 255;
             SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
             SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-            const SDL_FRect r{x0, FlipY(y1), x1 - x0, y1 - y0};
+            // Edges rounded as a stretched picture's are, so a fill meets the pieces beside it.
+            const float left = std::round(x0), top = std::round(FlipY(y1));
+            const SDL_FRect r{left, top, std::round(x1) - left, std::round(FlipY(y0)) - top};
             SDL_RenderFillRectF(renderer_, &r);
             return;
         }
@@ -465,13 +467,18 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979;
     if (std::fabs(angle) < 1e-3) angle = 0.0;
     SDL_FRect dst{centre.x - width * 0.5f, FlipY(centre.y) - height * 0.5f, width, height};
+    // In software, on whole pixels by rounding both edges (SDL would truncate place and size apart),
+    // so pictures that meet in floats (a sliced panel's pieces) meet on screen without a seam.
+    if (surface_ && angle == 0.0) {
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    }
 
     // SDL's software blitters tint and stretch many times slower than they copy: draw from a copy
     // made tinted (and, for a size drawn again and again, stretched) instead, kept while in use.
     // Not for pictures far bigger than drawn, whose copies would cost more than they save.
     const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
     if (surface_ && texture->IsReadable() && tw * th <= 4.0f * width * height + 4096.0f) {
-        // Whole pixels as SDL's software renderer takes them from a float rectangle: truncated.
         const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
         const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0;
         SDL_Texture* copy = nullptr;

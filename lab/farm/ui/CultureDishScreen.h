@@ -23,7 +23,7 @@ public:
     static constexpr float kDishRadius = 290.0f;
     static constexpr float kActionX = 356.0f;
     // Feed, split, differentiate, freeze, top to bottom.
-    static constexpr float kActionY[4] = {596.0f, 420.0f, 244.0f, 68.0f};
+    static constexpr float kActionY[4] = {560.0f, 392.0f, 224.0f, 56.0f};
     static constexpr float kHeaderY = 844.0f;
     static constexpr float kBackX = -432.0f;
     static constexpr float kSupplierX = 432.0f;
