@@ -350,9 +350,7 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
             const bool opaque = quad.blend == BlendMode::Alpha && ToByte(c.a) == 255;
             SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
             SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-            // Edges rounded as a stretched picture's are, so a fill meets the pieces beside it.
-            const float left = std::round(x0), top = std::round(FlipY(y1));
-            const SDL_FRect r{left, top, std::round(x1) - left, std::round(FlipY(y0)) - top};
+            const SDL_FRect r{x0, FlipY(y1), x1 - x0, y1 - y0};
             SDL_RenderFillRectF(renderer_, &r);
             return;
         }
@@ -468,10 +466,15 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     if (std::fabs(angle) < 1e-3) angle = 0.0;
     SDL_FRect dst{centre.x - width * 0.5f, FlipY(centre.y) - height * 0.5f, width, height};
     // In software, on whole pixels by rounding both edges (SDL would truncate place and size apart),
-    // so pictures that meet in floats (a sliced panel's pieces) meet on screen without a seam.
+    // so the pieces of a sliced picture, which meet in floats, meet on screen without a seam. A
+    // whole picture drawn within a pixel of its own size (a text) keeps that size: stretching it by
+    // one pixel would only blur it.
     if (surface_ && angle == 0.0) {
         const float left = std::round(dst.x), top = std::round(dst.y);
-        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        const bool own = src.x == 0 && src.y == 0 && src.w == entry->width && src.h == entry->height &&
+                         std::fabs(dst.w - static_cast<float>(src.w)) < 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.0f;
+        dst = own ? SDL_FRect{left, top, static_cast<float>(src.w), static_cast<float>(src.h)}
+                  : SDL_FRect{left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
     }
 
     // SDL's software blitters tint and stretch many times slower than they copy: draw from a copy

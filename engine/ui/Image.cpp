@@ -160,6 +160,12 @@ void Image::DrawSliced(Renderer& renderer, const Rect& local, const Color& c) {
             QuadDraw quad;
             quad.corners = ScreenCorners(toWorld, piece);
             if (row == 1 && col == 1 && flatMiddle) {
+                // Out to whole pixels, so it meets the pictures round it however they are put.
+                glm::vec2 lo = quad.corners[0], hi = quad.corners[0];
+                for (const auto& corner : quad.corners) lo = glm::min(lo, corner), hi = glm::max(hi, corner);
+                lo = glm::floor(lo);
+                hi = glm::ceil(hi);
+                quad.corners = QuadDraw::CornersOf({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
                 quad.color = {c.r * middle.r, c.g * middle.g, c.b * middle.b, c.a * middle.a};
                 renderer.DrawQuad(quad);
                 continue;
