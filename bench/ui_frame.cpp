@@ -275,9 +275,11 @@ struct LabScreen {
     }
 };
 
-void BM_UiFrame_LabScreen(benchmark::State& state) {
-    LabScreen scene;
-    for (int i = 0; i < 300; ++i) scene.Frame();
+// Times the scene's frames after `warm` of them, with the quads drawn and the heap allocations of
+// a warm frame.
+template <class SceneT>
+void Measure(benchmark::State& state, SceneT& scene, int warm) {
+    for (int i = 0; i < warm; ++i) scene.Frame();
     const std::uint64_t before = gAllocations.load();
     std::uint64_t frames = 0;
     for (auto _ : state) {
@@ -290,20 +292,15 @@ void BM_UiFrame_LabScreen(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
+void BM_UiFrame_LabScreen(benchmark::State& state) {
+    LabScreen scene;
+    Measure(state, scene, 300);
+}
+
 void RunFrames(benchmark::State& state, bool changeTexts, bool movePointer) {
     Scene scene(changeTexts, movePointer);
     // Warm: every pointer position visited once, every cache and buffer at its size.
-    for (int i = 0; i < 24; ++i) scene.Frame();
-    const std::uint64_t before = gAllocations.load();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        scene.Frame();
-        ++frames;
-    }
-    const std::uint64_t allocations = gAllocations.load() - before;
-    const auto& stats = Engine::RenderSystem::Of(scene.tw.World()).GetRenderer().LastFrameStats();
-    state.counters["quads"] = static_cast<double>(stats.quads);
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    Measure(state, scene, 24);
 }
 
 void BM_UiFrame_TextsUnchanged(benchmark::State& state) { RunFrames(state, false, false); }
