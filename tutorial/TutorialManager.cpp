@@ -8,7 +8,7 @@
 #include "lab/clock/DaySimulator.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
-#include "lab/suppliers/SupplierUIMenu.h"
+#include "presentation/gameui/menus/SupplierUIMenu.h"
 #include "shell/RateTheGamePopup.h"
 #include "shell/hud/LabUIManager.h"
 #include "tutorial/TutorialPopUp.h"
@@ -188,6 +188,13 @@ void TutorialManager::EndTutorial() {
         DaySimulator::instance->TutorialUnPause();
     }
     if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->EndTutorialUI();
+    // The opening locks every dish action; feeding and freezing are the player's from the end of
+    // the main tutorial on, whichever of its steps this lab's chain holds.
+    if (Farm::CultureDishSwapManager::Exist()) {
+        Farm::CultureDishSwapManager::instance->UnlockFeeding(true);
+        Farm::CultureDishSwapManager::instance->UnlockFreezing(true);
+        Farm::CultureDishSwapManager::instance->EnableUnwantedTutorialObjects(false);
+    }
     EnableTriggeredTutorials();
 }
 

@@ -18,8 +18,10 @@ constexpr int kMaxTiles = 32;
 // Textures are kept in the frame's own pixel layout: the software blitters are several times
 // faster when source and target match.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
-// Tinted and stretched copies kept per texture (software only); sliced pictures use nine.
-constexpr std::size_t kMaxPreparedCopies = 16;
+// Tinted and stretched copies kept per texture (software only). Sliced pictures use eight or nine
+// each, and one picture serves every panel, card and button of a screen at their own sizes and
+// tints: a menu over a screen asks for a hundred or so.
+constexpr std::size_t kMaxPreparedCopies = 160;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -344,7 +346,9 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
         if (IsAxisAligned(corners)) {
             const float x0 = std::min(corners[0].x, corners[3].x), x1 = std::max(corners[0].x, corners[3].x);
             const float y0 = std::min(corners[0].y, corners[1].y), y1 = std::max(corners[0].y, corners[1].y);
-            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(quad.blend));
+            // An opaque fill needs no blending: far quicker in software.
+            const bool opaque = quad.blend == BlendMode::Alpha && ToByte(c.a) == 255;
+            SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
             SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
             const SDL_FRect r{x0, FlipY(y1), x1 - x0, y1 - y0};
             SDL_RenderFillRectF(renderer_, &r);
@@ -461,13 +465,23 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     double angle = -std::atan2(right.y, right.x) * 180.0 / 3.14159265358979;
     if (std::fabs(angle) < 1e-3) angle = 0.0;
     SDL_FRect dst{centre.x - width * 0.5f, FlipY(centre.y) - height * 0.5f, width, height};
+    // In software, on whole pixels by rounding both edges (SDL would truncate place and size apart),
+    // so the pieces of a sliced picture, which meet in floats, meet on screen without a seam. A
+    // whole picture drawn within a pixel of its own size (a text) keeps that size: stretching it by
+    // one pixel would only blur it.
+    if (surface_ && angle == 0.0) {
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        const bool own = src.x == 0 && src.y == 0 && src.w == entry->width && src.h == entry->height &&
+                         std::fabs(dst.w - static_cast<float>(src.w)) < 1.0f && std::fabs(dst.h - static_cast<float>(src.h)) < 1.0f;
+        dst = own ? SDL_FRect{left, top, static_cast<float>(src.w), static_cast<float>(src.h)}
+                  : SDL_FRect{left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    }
 
     // SDL's software blitters tint and stretch many times slower than they copy: draw from a copy
     // made tinted (and, for a size drawn again and again, stretched) instead, kept while in use.
     // Not for pictures far bigger than drawn, whose copies would cost more than they save.
     const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
     if (surface_ && texture->IsReadable() && tw * th <= 4.0f * width * height + 4096.0f) {
-        // Whole pixels as SDL's software renderer takes them from a float rectangle: truncated.
         const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
         const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0;
         SDL_Texture* copy = nullptr;

@@ -102,6 +102,35 @@ Texture* Sprite::GetTexture() const {
     return texture_.Get();
 }
 
+bool Sprite::UniformCentre(Color& colour) const {
+    if (centreKnown_ == 0) {
+        centreKnown_ = 2;
+        const Texture* t = GetTexture();
+        const Rect r = GetRect();
+        if (t != nullptr && t->IsReadable() && border != glm::vec4(0.0f)) {
+            const int x0 = static_cast<int>(std::ceil(r.x + border.x)), x1 = static_cast<int>(std::floor(r.XMax() - border.z));
+            const int y0 = static_cast<int>(std::ceil(r.y + border.y)), y1 = static_cast<int>(std::floor(r.YMax() - border.w));
+            if (x1 > x0 && y1 > y0) {
+                const Color first = t->GetPixel(x0, y0);
+                constexpr float kSame = 1.0f / 512.0f;
+                bool same = true;
+                for (int y = y0; y < y1 && same; ++y)
+                    for (int x = x0; x < x1 && same; ++x) {
+                        const Color p = t->GetPixel(x, y);
+                        same = std::fabs(p.r - first.r) < kSame && std::fabs(p.g - first.g) < kSame &&
+                               std::fabs(p.b - first.b) < kSame && std::fabs(p.a - first.a) < kSame;
+                    }
+                if (same) {
+                    centreColour_ = first;
+                    centreKnown_ = 1;
+                }
+            }
+        }
+    }
+    colour = centreColour_;
+    return centreKnown_ == 1;
+}
+
 Texture* Sprite::TextureForSize(float pixelWidth, float pixelHeight) const {
     Texture* base = GetTexture();
     if (!base || !vector_) return base;

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/data/DataAsset.h"
 #include "engine/render/Rect.h"
@@ -53,6 +54,10 @@ public:
     glm::vec2 WorldSize() const;
     // Left, bottom, right, top, in pixels of GetTexture().
     glm::vec4 Border() const { return border; }
+    // True, with the colour, when every pixel between the borders is the same (a panel's flat
+    // middle): slicing can then fill the middle with that colour instead of stretching pixels.
+    // Found once from the picture's own pixels.
+    bool UniformCentre(Color& colour) const;
     void SetBorder(const glm::vec4& b) { border = b; }
 
     const std::string& PictureFile() const { return file_; }
@@ -76,6 +81,9 @@ private:
     };
     mutable std::vector<Sized> sized_;
     bool vector_ = false;
+    // 0 not yet looked at, 1 uniform (centreColour_), 2 not.
+    mutable int centreKnown_ = 0;
+    mutable Color centreColour_{};
 };
 
 }  // namespace Engine

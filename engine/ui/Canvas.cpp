@@ -214,6 +214,20 @@ void Canvas::DrawAll(World& world, Renderer& renderer) {
     }
 }
 
+namespace {
+// A graphic wholly outside its mask (a list's rows scrolled away) is not drawn at all: clipping
+// would throw all of its pixels away anyway.
+bool OutsideClip(const Graphic& graphic, const Rect& clip) {
+    const auto corners = graphic.GetRectTransform().GetWorldCorners();
+    glm::vec2 lo(corners[0]), hi(corners[0]);
+    for (const auto& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
+    }
+    return hi.x < clip.x || hi.y < clip.y || lo.x > clip.XMax() || lo.y > clip.YMax();
+}
+}  // namespace
+
 void Canvas::Draw(Renderer& renderer) {
     bool pushed = false;
     Rect current{};
@@ -222,7 +236,7 @@ void Canvas::Draw(Renderer& renderer) {
             auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
             if (!g || g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             if (state.clipped) {
-                if (state.clip.IsEmpty()) continue;
+                if (state.clip.IsEmpty() || OutsideClip(*g, state.clip)) continue;
                 if (!pushed || !(current == state.clip)) {
                     if (pushed) renderer.PopClipRect();
                     renderer.PushClipRect(state.clip);

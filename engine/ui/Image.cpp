@@ -149,6 +149,9 @@ void Image::DrawSliced(Renderer& renderer, const Rect& local, const Color& c) {
     const Texture* texture = CachedTexture(s->GetRect().width * pixelScale.x * 100.0f / s->PixelsPerUnit(),
                                            s->GetRect().height * pixelScale.y * 100.0f / s->PixelsPerUnit());
     const Material* m = ActiveMaterial();
+    // A flat middle is filled with its colour: stretching its pixels costs far more for the same look.
+    Color middle{};
+    const bool flatMiddle = m == nullptr && s->UniformCentre(middle);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;
@@ -156,6 +159,17 @@ void Image::DrawSliced(Renderer& renderer, const Rect& local, const Color& c) {
             if (piece.width <= 0.0f || piece.height <= 0.0f) continue;
             QuadDraw quad;
             quad.corners = ScreenCorners(toWorld, piece);
+            if (row == 1 && col == 1 && flatMiddle) {
+                // Out to whole pixels, so it meets the pictures round it however they are put.
+                glm::vec2 lo = quad.corners[0], hi = quad.corners[0];
+                for (const auto& corner : quad.corners) lo = glm::min(lo, corner), hi = glm::max(hi, corner);
+                lo = glm::floor(lo);
+                hi = glm::ceil(hi);
+                quad.corners = QuadDraw::CornersOf({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+                quad.color = {c.r * middle.r, c.g * middle.g, c.b * middle.b, c.a * middle.a};
+                renderer.DrawQuad(quad);
+                continue;
+            }
             quad.texture = texture;
             quad.uv = Rect::MinMax({us[col], vs[row]}, {us[col + 1], vs[row + 1]});
             quad.color = c;

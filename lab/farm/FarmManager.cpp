@@ -5,7 +5,10 @@
 
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
+#include "engine/render/Material.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/farm/ui/SideCultureDishUI.h"
+#include "lab/farm/visuals/CultureDishCellVisualController.h"
 #include "lab/variables/SharedVariablesManager.h"
 
 namespace Vornel::Farm {
@@ -40,14 +43,30 @@ CultureDish* FarmManager::DishAt(std::size_t index) const {
 
 CultureDish* FarmManager::MainDish() const { return DishAt(0); }
 
+CultureDish* FarmManager::MainSlotDish() const {
+    if (const SideCultureDishUI* view = tempMainCultureDishUI.Get(); view && view->cultureDish) return view->cultureDish.Get();
+    return displayCultureDish.Get();
+}
+
 void FarmManager::RefreshSideDishes() {
     CultureDish* main = MainDish();
     if (main == nullptr) return;
     displayCultureDish = main;
     main->Init();
-    // Each dish joins the clock in list order, so the main dish always grows first.
-    for (std::size_t i = 1; i < cultureDishes.size(); ++i)
-        if (CultureDish* dish = DishAt(i)) dish->Init();
+    if (SideCultureDishUI* view = tempMainCultureDishUI.Get()) view->Init(main, this);
+    for (const auto& view : sideCultureDishsUI)
+        if (view)
+            if (Engine::Node* parent = view->GetNode().Parent()) parent->SetActive(false);
+    // Each dish joins the clock in list order, so the main dish always grows first. A dish grows
+    // whether or not the screen has a slot for it.
+    for (std::size_t i = 1; i < cultureDishes.size(); ++i) {
+        CultureDish* dish = DishAt(i);
+        if (dish == nullptr) continue;
+        dish->Init();
+        SideCultureDishUI* view = i - 1 < sideCultureDishsUI.size() ? sideCultureDishsUI[i - 1].Get() : nullptr;
+        if (view != nullptr && view->Init(dish, this))
+            if (Engine::Node* parent = view->GetNode().Parent()) parent->SetActive(dish->HasBeenUnlocked());
+    }
 }
 
 // ---------------------------------------------------------------- unlocking
@@ -72,7 +91,12 @@ void FarmManager::UnlockNewDish() {
         CultureDish* dish = DishAt(i);
         if (dish == nullptr || dish->HasBeenUnlocked()) continue;
         dish->HasBeenUnlocked(true);
-        dish->ClearDish();
+        SideCultureDishUI* view = i - 1 < sideCultureDishsUI.size() ? sideCultureDishsUI[i - 1].Get() : nullptr;
+        if (view == nullptr || view->Init(dish, this)) {
+            dish->ClearDish();
+            if (view != nullptr)
+                if (Engine::Node* parent = view->GetNode().Parent()) parent->SetActive(true);
+        }
         break;
     }
     RefreshSideDishes();
@@ -137,10 +161,14 @@ CultureDish* FarmManager::DisplayCultureDish(CultureDish* sideDishToDisplay) {
     }
     isSwaping = true;
     displayCultureDish = sideDishToDisplay;
+    if (SideCultureDishUI* view = tempMainCultureDishUI.Get()) view->cultureDish = sideDishToDisplay;
 
     ConsoleLog::Print("Force updating old dish and new dish ");
     sideDishToDisplay->OnVariableChange().Raise();
     if (old != nullptr) old->OnVariableChange().Raise();
+
+    ConsoleLog::Print("Changing visual of dish after swap");
+    if (dishVisuals) dishVisuals->ChangeDish(sideDishToDisplay);
 
     displayedDishListeners_ += sideDishToDisplay->OnCellNumberChange().Add([this] { UpdateDishInfo(); });
     displayedDishListeners_ += sideDishToDisplay->OnVariableChange().Add([this] { UpdateDishInfo(); });
@@ -154,7 +182,43 @@ CultureDish* FarmManager::DisplayCultureDish(CultureDish* sideDishToDisplay) {
     return old;
 }
 
-void FarmManager::UpdateDishInfo() { UpdateMainDishStatsUI(displayCultureDish.Get()); }
+void FarmManager::UpdateDishInfo() {
+    if (tempMainCultureDishUI) tempMainCultureDishUI->UpdateUI();
+    for (const auto& view : sideCultureDishsUI)
+        if (view) view->UpdateUI();
+    UpdateMainDishStatsUI(MainSlotDish());
+    UpdateParticleSystem(MainSlotDish());
+}
+
+void FarmManager::MoveSlider(const Engine::Ref<Qev::UI::LerpToSlider>& slider, float value) {
+    // Asked again for where it is already going, a glide would start over from where it is.
+    if (slider && slider->desiredNumber != value) slider->SetNumber(value);
+}
+
+void FarmManager::UpdateParticleSystem(CultureDish* dish) {
+    Engine::UIParticleSystem* particles = mainDishParticles.Get();
+    if (particles == nullptr || dish == nullptr) return;
+    const CultureDish* mainSlot = MainSlotDish();
+    const BaseCellData* type = mainSlot != nullptr ? mainSlot->CurrentCellType() : nullptr;
+    if (dish->CurrentCellType() == nullptr || type == nullptr) {
+        particles->GetNode().SetActive(false);
+        return;
+    }
+    particles->GetNode().SetActive(true);
+    particles->MaterialForEdit()->SetTexture(Engine::Material::kMainTex, type->ParticleTexture());
+}
+
+void FarmManager::DisableParticles() {
+    if (mainDishParticles) mainDishParticles->GetNode().SetActive(false);
+}
+
+void FarmManager::CloseCultureDish() {
+    if (dishVisuals) dishVisuals->CloseDish();
+}
+
+void FarmManager::RefreshDish() {
+    if (dishVisuals) dishVisuals->OpenDish();
+}
 
 float FarmManager::CapacityRatio(const CultureDish& dish) const {
     const int managerCapacity = currentCultureDishUpgrade ? currentCultureDishUpgrade->MaxNumberOfCells() : 0;
@@ -188,6 +252,25 @@ void FarmManager::UpdateMainDishStatsUI(CultureDish* dish) {
     stats.cellTypeText = CellTypeLabel(*dish);
     stats.aliveCells = dish->AliveCells();
     stats.hasCellType = dish->CurrentCellType() != nullptr;
+
+    MoveSlider(aliveSlider, stats.aliveShare);
+    MoveSlider(feedSlider, stats.feedPercent);
+    MoveSlider(happinessSlider, stats.cellHappiness);
+    if (ratio >= 0.0f) {
+        if (maxCapacityImage) maxCapacityImage->SetFillAmount(stats.maxCapacityFill);
+        MoveSlider(capacitySlider, stats.capacityFill);
+    }
+    if (cellTypeText && cellTypeText->text != stats.cellTypeText) cellTypeText->text = stats.cellTypeText;
+    if (Qev::LerpToNumber* counter = numberOfAliveCellsInMainDish.Get())
+        if (counter->desiredNumber != static_cast<float>(stats.aliveCells))
+            counter->SetNumber(static_cast<float>(stats.aliveCells));
+    if (Engine::Image* feed = mainDishFeedImage.Get()) feed->color.a = stats.feedPercent;
+    if (Engine::Image* icon = cellTypeImageOfMainDish.Get()) {
+        const BaseCellData* type = dish->CurrentCellType();
+        icon->GetNode().SetActive(type != nullptr);
+        icon->sprite = type != nullptr ? type->CellSprite() : cellTypeImageIfAllDeadOrEmpty.Get();
+    }
+    UpdateParticleSystem(dish);
 }
 
 void FarmManager::RemoveDeadCells(float aliveCellsToRemove, float deadCellsToRemove) {

@@ -6,19 +6,30 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "foundation/singleton/Singleton.h"
 #include "lab/actions/GeneratedAction.h"
 #include "lab/farm/CultureDish.h"
 #include "lab/farm/CultureDishDeathGrowthLevels.h"
 #include "lab/farm/CultureDishUpgrade.h"
+#include "presentation/widgets/LerpToNumber.h"
+#include "presentation/widgets/LerpToSlider.h"
 
 namespace Vornel::Farm {
+
+class CultureDishCellVisualController;
+class SideCultureDishUI;
 
 // The lab's culture dishes: an ordered list, the main dish first, then one per side slot of the
 // dish screen. Every dish reads its capacity (the one dish upgrade) and its growth tuning from
 // here. One dish at a time is displayed in the main slot; changing it is blocked for half a second
 // after each change. The manager initialises the dishes at scene start, unlocks and locks them,
 // answers questions about them and arms the tutorial's two waits for the displayed dish to grow.
+// It also keeps the dish screen's main-dish panel (bars, type, live count, feed tint, particles,
+// cell pictures) and slot views in step with the displayed dish; without them it works the same.
 // It saves nothing: the dishes save themselves.
 class FarmManager : public Qev::Singleton<FarmManager> {
 public:
@@ -72,6 +83,11 @@ public:
     CultureDish* DisplayCultureDish(CultureDish* sideDishToDisplay);
     void UpdateDishInfo();
     void UpdateMainDishStatsUI(CultureDish* dish);
+    void UpdateParticleSystem(CultureDish* dish);
+    void DisableParticles();
+    // Hides and shows the displayed dish's cell pictures with the screen.
+    void CloseCultureDish();
+    void RefreshDish();
     // The share of the manager's capacity the dish may use: 1 when they are the same upgrade.
     float CapacityRatio(const CultureDish& dish) const;
     // "Empty", "???" under differentiation, else the type's name without "CELL_".
@@ -97,6 +113,21 @@ public:
     Engine::Ref<GeneratedAction> REMOVE_DEAD_CELLS_ACTION{};
     int cellsBeforeDifferentiateTutorial = 50;
     int cellsBeforeSplitTutorial = 75;
+    // The dish screen's views; all optional.
+    Engine::Ref<SideCultureDishUI> tempMainCultureDishUI{};
+    std::vector<Engine::Ref<SideCultureDishUI>> sideCultureDishsUI{};
+    Engine::Ref<Engine::Image> maxCapacityImage{};
+    Engine::Ref<Qev::UI::LerpToSlider> capacitySlider{};
+    Engine::Ref<Qev::UI::LerpToSlider> aliveSlider{};
+    Engine::Ref<Qev::UI::LerpToSlider> feedSlider{};
+    Engine::Ref<Qev::UI::LerpToSlider> happinessSlider{};
+    Engine::Ref<Engine::Image> cellTypeImageOfMainDish{};
+    Engine::Ref<Engine::Sprite> cellTypeImageIfAllDeadOrEmpty{};
+    Engine::Ref<Engine::Text> cellTypeText{};
+    Engine::Ref<Qev::LerpToNumber> numberOfAliveCellsInMainDish{};
+    Engine::Ref<Engine::UIParticleSystem> mainDishParticles{};
+    Engine::Ref<Engine::Image> mainDishFeedImage{};
+    Engine::Ref<CultureDishCellVisualController> dishVisuals{};
 
     Engine::Ref<CultureDish> displayCultureDish{};
     MainDishStats mainDishStats{};
@@ -113,6 +144,9 @@ protected:
 private:
     static float Now();
     CultureDish* MainDish() const;
+    // The main slot's dish: the displayed one when there is no slot view.
+    CultureDish* MainSlotDish() const;
+    static void MoveSlider(const Engine::Ref<Qev::UI::LerpToSlider>& slider, float value);
     CultureDish* DishAt(std::size_t index) const;
 
     Engine::Subscriptions displayedDishListeners_{};

@@ -1,4 +1,5 @@
-// The farm's part of the lab scene: the dishes, the freezer, and their lines in a headless day report.
+// The farm's part of the lab scene: the dishes, the freezer, the culture-dish screen in the UI
+// canvas's menu layer, and the dishes' lines in a headless day report.
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -9,7 +10,9 @@
 #include "lab/farm/CultureDishUpgrade.h"
 #include "lab/farm/FarmManager.h"
 #include "foundation/saveload/SaveLoadManager.h"
+#include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/freezer/Freezer.h"
+#include "presentation/gameui/GameUiTemplates.h"
 #include "shell/scenes/LabSceneParts.h"
 
 namespace {
@@ -31,7 +34,18 @@ void AddFarm(const LabSceneParts::Context& context) {
                 Assets::Load<Vornel::Farm::CultureDishUpgrade>("Farm/Upgrades/DishUpgrade_Standard");
             farm.cultureDishGrowthDeathSimulation =
                 Assets::Load<Vornel::Farm::CultureDishDeathGrowthLevels>("Farm/Settings/CultureDishGrowth");
+            farm.REMOVE_DEAD_CELLS_ACTION = Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_REMOVE_DEAD_CELLS");
         });
+}
+
+void AddCultureDishScreen(const LabSceneParts::Context& context) {
+    using Vornel::UI::GameUiTemplates;
+    Engine::Node* menus =
+        context.world.Find(std::string(GameUiTemplates::kGameUiCanvas) + "/" + GameUiTemplates::kMenuLayer);
+    Engine::Node* farmNode = context.world.Find("FarmManager");
+    auto* farm = farmNode != nullptr ? farmNode->GetComponent<Vornel::Farm::FarmManager>() : nullptr;
+    if (menus == nullptr || farm == nullptr) return;
+    Vornel::Farm::CultureDishScreen::Build(*menus, *farm);
 }
 
 void AddFreezer(const LabSceneParts::Context& context) {
@@ -55,6 +69,8 @@ void ReportDishes(std::vector<std::string>& lines) {
 // After the clock and the shared variables: the dishes join the clock's ticks when the farm starts.
 const Vornel::LabScenePart farmPart(200, "Farm", AddFarm);
 const Vornel::LabScenePart freezerPart(210, "Freezer", AddFreezer);
+// After the menus it links to: the pickers and the suppliers.
+const Vornel::LabScenePart dishScreenPart(220, "CultureDishScreen", AddCultureDishScreen);
 const Vornel::LabDayReport dishReport(200, ReportDishes);
 
 }  // namespace

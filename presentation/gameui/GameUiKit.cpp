@@ -75,6 +75,8 @@ GameUiKit::Panel GameUiKit::MakePanel(Node& parent, const std::string& name, glm
         Fill(panel.root->GetNode(), "Shadow", -spread, -spread - Theme::kShadowDrop, -spread, -spread + Theme::kShadowDrop);
     Engine::Image* shade = SlicedImage(shadow.GetNode(), Theme::Art::kPanelShadow, Color::White());
     shade->raycastTarget = false;
+    // Its middle lies under the panel's face: only the soft rim round it shows.
+    shade->fillCenter = false;
     RectTransform& body = Fill(panel.root->GetNode(), "Body");
     panel.body = SlicedImage(body.GetNode(), Theme::Art::kPanel, face);
     return panel;

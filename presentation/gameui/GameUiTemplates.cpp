@@ -235,6 +235,7 @@ void GameUiTemplates::BuildGameUiCanvas(Node& root) {
 
     world.Instantiate(kScreenFade, &root);
     Kit::Fill(root, kMenuLayer);
+    Kit::Fill(root, kRewardLayer);
 
     Node& layer = Kit::Fill(root, kPopupLayer).GetNode();
     Engine::Image* block = Kit::Scrim(layer, "Block", Theme::kPopupBlock, true);
@@ -255,6 +256,7 @@ void GameUiTemplates::BuildGameUiCanvas(Node& root) {
     if (Node* n = make(kAreYouSurePopup)) facade->areYouSure = n->GetComponent<AreYouSurePopup>();
     if (Node* n = make(kScorePopup)) facade->popUpScore = n->GetComponent<ScorePopup>();
     if (Node* n = make(kDialoguePopup)) facade->popUpDialogue = n->GetComponent<DialoguePopup>();
+    Kit::Fill(root, kAboveRewardsLayer);
 }
 
 namespace {

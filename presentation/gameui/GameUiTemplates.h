@@ -7,7 +7,8 @@ namespace Vornel::UI {
 
 // The game's popups, screen fade and UI canvas as object templates, so scenes and data make them
 // by name (World::Instantiate). GameUICanvas is the whole set a scene needs: the grey fade, a
-// layer for menus above it, and the popup manager, the popup facade and their popups on top.
+// layer for menus above it, one for flying rewards, and the popup manager, the popup facade and
+// their popups on top, with a last layer for rewards that fly out of a popup.
 class GameUiTemplates {
 public:
     static constexpr const char* kGameUiCanvas = "GameUICanvas";
@@ -21,7 +22,11 @@ public:
 
     // Where menus and other modal screens go in the canvas: above the fade, below the popups.
     static constexpr const char* kMenuLayer = "Menus";
+    // Flying reward icons: over the menus, under the popups; those that fly out of a popup go on
+    // the layer above the popups.
+    static constexpr const char* kRewardLayer = "Rewards";
     static constexpr const char* kPopupLayer = "Popups";
+    static constexpr const char* kAboveRewardsLayer = "AboveRewards";
     // Draws over the scene's other canvases (the HUD's), which the fade then greys.
     static constexpr int kCanvasSortingOrder = 10;
     // Characters per speech bubble and the lines they are sized over.

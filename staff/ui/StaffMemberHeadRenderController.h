@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "staff/ui/StaffMemberHeadRender.h"
+#include "staff/character/StaffMemberHeadRender.h"
 
 namespace Vornel::Staff {
 

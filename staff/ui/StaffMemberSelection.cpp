@@ -9,13 +9,17 @@
 
 namespace Vornel::Staff {
 
-void StaffMemberSelection::SetStaffMember(StaffMember* staffMember, Engine::Texture* texture) {
-    currentStaffMember = staffMember;
-    if (staffMember == nullptr) return;
-    if (staffNameText && staffMember->Definition()) staffNameText->SetText(staffMember->Definition()->Forename());
-    const float experience = std::clamp(staffMember->Experience() * 100.0f, 1.0f, 100.0f);
-    if (staffExperienceText) staffExperienceText->SetText(std::to_string(static_cast<int>(std::nearbyint(experience))));
-    if (staffMemberImage) staffMemberImage->texture = texture;
+int StaffMemberSelection::ExperienceShown(float experience) {
+    return static_cast<int>(std::nearbyint(std::clamp(experience * 100.0f, 1.0f, 100.0f)));
+}
+
+void StaffMemberSelection::SetStaffMember(StaffMember* member, Engine::Texture* texture) {
+    staffMember = member;
+    const StaffMemberDataAsset* definition = member != nullptr ? member->Definition() : nullptr;
+    if (forenameText) forenameText->text = definition != nullptr ? definition->Forename() : std::string{};
+    if (experienceText)
+        experienceText->text = member != nullptr ? std::to_string(ExperienceShown(member->Experience())) : std::string{};
+    if (picture) picture->texture = texture;
 }
 
 }  // namespace Vornel::Staff

@@ -11,22 +11,26 @@ namespace Vornel::Staff {
 
 class StaffMember;
 
-// One row of the staff picker: the member's forename, their experience out of 100 and their face.
+// One row of a staff list: the member's forename, experience and head picture, and the button
+// whose click the list owning the row decides.
 class StaffMemberSelection : public Engine::Component {
 public:
     StaffMemberSelection() = default;
     ~StaffMemberSelection() override = default;
 
-    void SetStaffMember(StaffMember* staffMember, Engine::Texture* texture);
-    // The picker replaces its click listeners.
+    StaffMember* Member() const { return staffMember.Get(); }
     Engine::Button* SelectButton() const { return selectButton.Get(); }
-    StaffMember* CurrentStaffMember() const { return currentStaffMember.Get(); }
 
-    Engine::Ref<Engine::Text> staffNameText{};
-    Engine::Ref<Engine::Text> staffExperienceText{};
-    Engine::Ref<Engine::RawImage> staffMemberImage{};
+    // Stores the member and refreshes the row; none as the picture clears it.
+    void SetStaffMember(StaffMember* member, Engine::Texture* picture);
+    // Experience as the row shows it: x 100, held within 1..100, no decimals.
+    static int ExperienceShown(float experience);
+
+    Engine::Ref<StaffMember> staffMember{};
+    Engine::Ref<Engine::Text> forenameText{};
+    Engine::Ref<Engine::Text> experienceText{};
+    Engine::Ref<Engine::RawImage> picture{};
     Engine::Ref<Engine::Button> selectButton{};
-    Engine::Ref<StaffMember> currentStaffMember{};
 };
 
 }  // namespace Vornel::Staff

@@ -10,7 +10,7 @@
 #include "foundation/variables/EventVariable.h"
 #include "lab/actions/GeneratedAction.h"
 #include "lab/clock/DaySimulator.h"
-#include "lab/suppliers/SupplierUIMenu.h"
+#include "presentation/gameui/menus/SupplierUIMenu.h"
 #include "presentation/gameui/menus/PopUpMenuEditorController.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"

@@ -15,6 +15,8 @@
 #include "progression/story/StoryManager.h"
 #include "progression/story/TwoStaffStoryBuilder.h"
 #include "shell/scenes/SceneNames.h"
+#include "lab/farm/ui/CultureDishSwapManager.h"
+#include "presentation/gameui/drag/DishActionUI.h"
 #include "support/ConsoleCapture.h"
 #include "support/TestWorld.h"
 #include "tutorial/SavedTutorialManager.h"
@@ -74,6 +76,11 @@ TEST_F(WelcomeInTheLab, ANewGameOpensWithTheWelcomeAndTheTutorialEndsOnceItIsRea
     EXPECT_EQ(tutorial.SavedRecord()->currentTutorialState, -1);
     EXPECT_FALSE(DaySimulator::instance->IsPaused());
     EXPECT_TRUE(DaySimulator::instance->CanSkipDay());
+    // The dish screen's feeding and freezing, locked by the opening, are the player's now.
+    auto& dish = *Vornel::Farm::CultureDishSwapManager::instance;
+    EXPECT_TRUE(dish.feedButton->IsUnlocked());
+    EXPECT_TRUE(dish.freezeButton->IsUnlocked());
+    EXPECT_TRUE(dish.feedButton->interactable);
 
     // Saved as the app closes: the next start goes straight to the running lab.
     tw.World().SendAppQuit();
@@ -82,6 +89,7 @@ TEST_F(WelcomeInTheLab, ANewGameOpensWithTheWelcomeAndTheTutorialEndsOnceItIsRea
     EXPECT_TRUE(TutorialManager::instance->IsMainTutorialComplete());
     EXPECT_FALSE(StoryManager::instance->IsStoryBeingPlayed());
     EXPECT_FALSE(DaySimulator::instance->IsPaused());
+    EXPECT_TRUE(Vornel::Farm::CultureDishSwapManager::instance->feedButton->IsUnlocked()) << "kept in the save";
     for (const auto& [kind, line] : console.lines)
         if (kind >= Engine::ConsoleEntry::Warning) ADD_FAILURE() << line;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "foundation/log/ConsoleLog.h"
+#include "presentation/gameui/BGFadeMangager.h"
 #include "shell/hud/HamburgerUI.h"
 #include "tutorial/TutorialManager.h"
 
@@ -41,7 +42,12 @@ void PopUpMenuEditorController::OnCreated() {
 
 void PopUpMenuEditorController::OpenMenu() {
     onUIOpen.Raise();
+    if (BGFadeMangager::Exist()) BGFadeMangager::instance->FadeToBlack();
     GetNode().SetActive(true);
+    if (Engine::Animator* anim = Anim()) {
+        anim->ResetTrigger(CLOSE_TRIGGER);
+        anim->SetTrigger(OPEN_TRIGGER);
+    }
     SetCloseButtonShown(true);
 }
 
@@ -54,18 +60,37 @@ void PopUpMenuEditorController::CloseMenuByStory() {
 void PopUpMenuEditorController::CloseMenu() { CloseMenu(false, true, false); }
 
 void PopUpMenuEditorController::CloseMenu(bool force, bool fadeBackground, bool isOpeningNewMenu) {
-    (void)isOpeningNewMenu;
     if (MenusLockedByTutorial()) return;
     if (force)
         GetNode().SetActive(false);
     else
         PlayCloseAnimation();
     if (fadeBackground) onUIClose.Raise();
+    if (!isOpeningNewMenu && BGFadeMangager::Exist()) BGFadeMangager::instance->FadeToClear();
     SetCloseButtonShown(false);
 }
 
 void PopUpMenuEditorController::PlayCloseAnimation() {
-    if (GetNode().IsActiveInHierarchy()) GetNode().SetActive(false);
+    if (!GetNode().IsActiveInHierarchy()) return;
+    Engine::Animator* anim = Anim();
+    // Nothing would ever hide it: it goes now rather than stay up for good.
+    if (anim == nullptr || !anim->IsActiveAndEnabled() || !HasCloseClip(*anim)) {
+        GetNode().SetActive(false);
+        return;
+    }
+    anim->ResetTrigger(OPEN_TRIGGER);
+    anim->SetTrigger(CLOSE_TRIGGER);
+}
+
+bool PopUpMenuEditorController::HasCloseClip(const Engine::Animator& anim) {
+    const Engine::AnimatorController* controller = anim.GetController();
+    if (controller == nullptr) return false;
+    for (const Engine::AnimatorTransition& transition : controller->transitions) {
+        if (transition.trigger != CLOSE_TRIGGER || !transition.valid) continue;
+        const auto& state = controller->states[static_cast<std::size_t>(transition.toIndex)];
+        if (state.clip) return true;
+    }
+    return false;
 }
 
 void PopUpMenuEditorController::TabOnePressed() { ShowPage(1); }

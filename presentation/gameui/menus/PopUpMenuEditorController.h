@@ -20,10 +20,10 @@ namespace Vornel::UI {
 // Every full-screen menu of the lab: up to three tab pages, an open and a close animation, an
 // invisible button that closes it, and a generated action through which stories and the day's end
 // close it. The menu's node is active while it is shown; the pages are children the tabs switch.
-// A close asked for while the tutorial locks the menus does nothing at all.
-//
-// The screen does not grey yet and no animation plays: opening shows the node and closing hides it,
-// while the open, close and tab callbacks fire as they always will.
+// Opening greys the screen (which pauses the day) and plays "OpenMenu"; closing plays "ClosedMenu",
+// whose clip hides the node at its end, and fades back unless another menu is opening. A menu with
+// no animator, or one without a close clip, hides at once. A close asked for while the tutorial
+// locks the menus does nothing at all.
 class PopUpMenuEditorController : public Engine::Component {
 public:
     PopUpMenuEditorController() = default;
@@ -72,11 +72,17 @@ public:
     Engine::Event<> onOpenTabTwo{};
     Engine::Event<> onOpenTabThree{};
 
+    static inline const std::string OPEN_TRIGGER = "OpenMenu";
+    static inline const std::string CLOSE_TRIGGER = "ClosedMenu";
+
 protected:
     // Only while the menu is shown.
     void PlayCloseAnimation();
 
 private:
+    // The animator will take the menu away on "ClosedMenu": it has a close state with a clip.
+    static bool HasCloseClip(const Engine::Animator& anim);
+
     void ShowPage(int page);
     void SetCloseButtonShown(bool shown);
 };

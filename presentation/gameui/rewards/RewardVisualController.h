@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -25,15 +27,15 @@ namespace Vornel::UI {
 
 class RewardVisual;
 class StaffRoomBubble;
+class WorkCompletedBubble;
 
 // When the lab earns something the player sees it fly: icons copied from the source picture travel
 // on a curve to the HUD element that counts the gain and shrink on the way, and the element pulses
 // as each one lands. A station's finished work first pops up as a bubble over the staff member.
-// The caller's callback runs one gap after the last icon set off, before it lands.
-//
-// No icon flies yet: a reward that would have flown pays at once, its callback running before the
-// call returns, so no payment is ever lost; a reward with no source, no target or no icons still
-// does nothing at all.
+// The caller's callback runs one gap after the last icon set off, before it lands. Icons come from
+// a fixed pool the scene fills: none is made or destroyed in play. A reward that cannot fly (no
+// source, no target, no icons) is reported and pays at once, so a payment waiting on it is never
+// lost.
 class RewardVisualController : public Qev::Singleton<RewardVisualController> {
 public:
     using Callback = std::function<void()>;
@@ -61,6 +63,11 @@ public:
     bool PlayWorkCompleted(glm::vec3 position, Engine::Sprite* workCompletedSprite,
                            Engine::RectTransform* destinationObject, Callback onComplete = {});
     StaffRoomBubble* PlayStaffRoomBubble(Staff::StaffMember* staffMember);
+    void BubbleCompleted(WorkCompletedBubble* bubble, Engine::RectTransform* destinationObject, Callback onComplete);
+    // An icon landed: back to the pool, and the target pulses.
+    void FlyToObjectCompleted(RewardVisual* completedObject, Engine::RectTransform* flyToObject);
+    // Icons flying now.
+    int IconsInFlight() const { return inFlight_; }
 
     Engine::RectTransform* GrantsUIObject() const { return grantsUIObject.Get(); }
     Engine::RectTransform* BoostUIObject() const { return boostUIObject.Get(); }
@@ -92,6 +99,17 @@ public:
     std::string staffRoomBubbleTemplate{};
     // The idle icons; an icon leaves the pool while it flies.
     std::vector<Engine::Ref<RewardVisual>> rewardVisualObjects{};
+    // Each target's running pulse.
+    std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::RoutineHandle>> scaleRoutines{};
+
+private:
+    Engine::Routine InitializeRewardVisuals(Engine::Ref<Engine::RectTransform> originalObject,
+                                            Engine::Ref<Engine::RectTransform> destinationObject, int ammount,
+                                            Callback onComplete, bool aboveRewardPopup);
+    Engine::Routine ScaleDestinationObject(Engine::Ref<Engine::RectTransform> target);
+    Engine::RoutineHandle* PulseOf(Engine::RectTransform* target);
+
+    int inFlight_ = 0;
 };
 
 }  // namespace Vornel::UI

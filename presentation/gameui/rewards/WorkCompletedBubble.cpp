@@ -12,11 +12,16 @@ Engine::RectTransform* WorkCompletedBubble::WorkCompletedRect() const {
     return workCompletedImage ? workCompletedImage->GetComponent<Engine::RectTransform>() : nullptr;
 }
 
+void WorkCompletedBubble::OnCreated() {
+    if (!animator) animator = GetComponent<Engine::Animator>();
+    if (animator) Keep(animator->RegisterEvent(COMPLETE_EVENT, [this] { Complete(); }));
+}
+
 void WorkCompletedBubble::Initialize(Engine::Sprite* workCompletedSprite, Callback onComplete) {
     GetNode().SetActive(true);
     onCompleteAction = std::move(onComplete);
     if (workCompletedImage) workCompletedImage->sprite = workCompletedSprite;
-    if (animator) animator->SetTrigger("Trigger");
+    if (animator) animator->SetTrigger(TRIGGER);
 }
 
 void WorkCompletedBubble::Complete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -27,6 +28,12 @@ public:
     void Initialize(Engine::Sprite* workCompletedSprite, Callback onComplete);
     // The end of the bubble's animation: its callback runs, then the bubble is destroyed.
     void Complete();
+
+    void OnCreated() override;
+
+    static inline const std::string TRIGGER = "Trigger";
+    // The animation event that calls Complete.
+    static inline const std::string COMPLETE_EVENT = "Complete";
 
     Engine::Ref<Engine::Image> workCompletedImage{};
     Engine::Ref<Qev::SimpleAudioEvent> workCompleteAudioClip{};

@@ -213,6 +213,21 @@ TEST_F(Frame, ARepeatedDrawLooksTheSameWhenItsCachedCopyTakesOver) {
     EXPECT_TRUE(NearColour(third.GetPixel(82, 50), Color::Red()));
 }
 
+// Two pictures that meet between pixels, each stretched from a cached copy, leave no seam.
+TEST_F(Frame, StretchedPicturesThatMeetBetweenPixelsLeaveNoGap) {
+    for (const float edge : {0.043f, 0.26f, 0.51f, 0.77f}) {
+        SCOPED_TRACE(edge);
+        auto* left = MakeSprite("Left", Color::White(), 2.37f, {edge - 1.185f, 0.0f, 0.0f});
+        auto* right = MakeSprite("Right", Color::White(), 2.37f, {edge + 1.185f, 0.0f, 0.0f});
+        DrawnFrame();
+        DrawnFrame();
+        const Engine::PixelImage frame = DrawnFrame();
+        for (int x = 36; x < 72; ++x) EXPECT_TRUE(NearColour(frame.GetPixel(x, 50), Color::White())) << "column " << x;
+        tw.World().Destroy(&left->GetNode());
+        tw.World().Destroy(&right->GetNode());
+    }
+}
+
 TEST_F(Frame, ALineIsDrawnBetweenItsPointsInItsColour) {
     auto* line = tw.World().CreateNode("Line")->AddComponent<Engine::LineRenderer>();
     line->SetPositionCount(2);
