@@ -483,7 +483,11 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
     if (surface_ && texture->IsReadable() && tw * th <= 4.0f * width * height + 4096.0f) {
         const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
-        const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0;
+        // A picture drawn far bigger than the frame (a close camera) is stretched by SDL as it is
+        // clipped: a copy at its drawn size would be most of a second and hundreds of megabytes.
+        const bool fits = static_cast<float>(dw) * static_cast<float>(dh) <=
+                          static_cast<float>(surface_->w) * static_cast<float>(surface_->h);
+        const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0 && fits;
         SDL_Texture* copy = nullptr;
         if (stretch) copy = PreparedCopy(*texture, *entry, grey, col, src, dw, dh);
         if (stretch && copy) {

@@ -213,6 +213,23 @@ TEST_F(Frame, ARepeatedDrawLooksTheSameWhenItsCachedCopyTakesOver) {
     EXPECT_TRUE(NearColour(third.GetPixel(82, 50), Color::Red()));
 }
 
+// A picture drawn far bigger than the frame (a camera close on it) is stretched as it is clipped:
+// no copy of it at its drawn size, which would be hundreds of megabytes.
+TEST_F(Frame, APictureFarBiggerThanTheFrameIsDrawnWithoutACopyOfItsDrawnSize) {
+    Engine::PixelImage halves(8, 8, Color::Red());
+    for (int y = 0; y < 8; ++y)
+        for (int x = 4; x < 8; ++x) halves.SetPixel(x, y, Color::White());
+    Engine::Texture texture(halves, "Halves");
+    auto* huge = tw.World().CreateNode("Huge")->AddComponent<Engine::SpriteRenderer>();
+    huge->sprite = Engine::Sprite::Create(&texture, {}, {0.5f, 0.5f}, 1.0f);
+    huge->GetTransform().SetLocalScale({5.0f, 5.0f, 1.0f});  // 400 px across a 100 px frame
+    DrawnFrame();
+    const Engine::PixelImage second = DrawnFrame();
+    EXPECT_EQ(Engine::RenderSystem::Of(tw.World()).GetRenderer().LastFrameStats().textureUploads, 0);
+    EXPECT_TRUE(NearColour(second.GetPixel(5, kHeight / 2), Color::Red()));
+    EXPECT_TRUE(NearColour(second.GetPixel(kWidth - 5, kHeight / 2), Color::White()));
+}
+
 // Two pictures that meet between pixels, each stretched from a cached copy, leave no seam.
 TEST_F(Frame, StretchedPicturesThatMeetBetweenPixelsLeaveNoGap) {
     for (const float edge : {0.043f, 0.26f, 0.51f, 0.77f}) {
