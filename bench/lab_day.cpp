@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/UnattendedRun.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "lab/clock/DaySimulator.h"
@@ -49,7 +50,7 @@ bool FillEveryDish() {
 }
 
 // Four collaborators join the player; all five go to work.
-bool PutFiveStaffToWork() {
+bool PutFiveStaffToWork(Testing::TestWorld& tw) {
     using namespace Vornel::Staff;
     using Vornel::Lab::Station::LabStationManager;
     if (!StaffManager::Exist() || !StaffCollaborationManager::Exist() || !LabStationManager::Exist()) return false;
@@ -59,6 +60,7 @@ bool PutFiveStaffToWork() {
         StaffCollaborationManager::instance->ForceAddStaff(definition);
         team.push_back(StaffManager::GetStaffMemberFromSettings(definition));
     }
+    tw.Step(2);  // the newcomers' characters stand up before they can be carried
     LabStationManager& stations = *LabStationManager::instance;
     auto* medium = static_cast<Vornel::Lab::Station::BaseLabStation*>(stations.MediumLabStation());
     auto* stem = static_cast<Vornel::Lab::Station::BaseLabStation*>(stations.StemCellStation());
@@ -75,6 +77,8 @@ void BM_LabDay(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto tw = std::make_unique<Testing::TestWorld>();
+        // Nobody taps through a story that shows mid-day (a tired member's): they go on by themselves.
+        Engine::UnattendedRun::Mark(tw->World());
         tw->World().LoadScene(Vornel::SceneNames::kLab);
         if (!DaySimulator::Exist()) {
             state.SkipWithError("the lab scene has no day clock");
@@ -84,11 +88,12 @@ void BM_LabDay(benchmark::State& state) {
         Engine::Subscription endOfDay = DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
         tw->Step();  // the clock's start; its day begins on the next frame
         Testing::PassTheOpening();
+        tw->StepSeconds(1.5);  // the welcome's end opens the stations
         if (!FillEveryDish()) {
             state.SkipWithError("the lab's dishes could not all be filled");
             break;
         }
-        if (!PutFiveStaffToWork()) {
+        if (!PutFiveStaffToWork(*tw)) {
             state.SkipWithError("five staff could not be put to work");
             break;
         }
@@ -101,9 +106,12 @@ void BM_LabDay(benchmark::State& state) {
         }
 
         state.PauseTiming();
-        if (!ended) state.SkipWithError("the day did not end");
         endOfDay.Reset();
         tw.reset();
+        if (!ended) {
+            state.SkipWithError("the day did not end");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;

@@ -13,8 +13,11 @@
 namespace Engine {
 
 namespace {
-// A soft round dot, the picture of particles whose material gives none.
-Texture* SoftDot() {
+constexpr float kGravity = 9.81f;
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
+const Texture* ParticleSystem::SoftDot() {
     static std::unique_ptr<Texture> dot = [] {
         constexpr int kSize = 32;
         PixelImage image(kSize, kSize);
@@ -28,9 +31,6 @@ Texture* SoftDot() {
     }();
     return dot.get();
 }
-constexpr float kGravity = 9.81f;
-constexpr float kPi = 3.14159265358979f;
-}  // namespace
 
 void ParticleSystem::OnEnabled() {
     if (playOnAwake && !started_) Play();

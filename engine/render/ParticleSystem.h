@@ -11,12 +11,17 @@
 
 namespace Engine {
 
+class Texture;
+
 // A small particle effect: a burst and/or a steady rate of sprites from the node, flying out in a
 // cone around its up axis, falling with gravity, fading and shrinking over their life. It is its own
 // renderer: the material's "_MainTex" (else a soft dot) is the particle picture. Time runs on the
 // scaled frame time, times simulationSpeed.
 class ParticleSystem : public RendererComponent {
 public:
+    // A soft round dot, the picture of particles (in the world or on a canvas) whose material gives none.
+    static const Texture* SoftDot();
+
     ParticleSystem() = default;
     ~ParticleSystem() override = default;
 

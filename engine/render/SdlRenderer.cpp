@@ -424,6 +424,23 @@ void SdlRenderer::DropOldestPrepared(Entry& entry) {
     entry.prepared.erase(oldest);
 }
 
+namespace {
+// Narrows a stretched copy to the whole source pixels that reach the frame, and its place to theirs.
+void ClipToFrame(SDL_Rect& src, SDL_FRect& dst, float frameW, float frameH) {
+    const float perX = dst.w / static_cast<float>(src.w), perY = dst.h / static_cast<float>(src.h);
+    const float left = std::max(dst.x, 0.0f), top = std::max(dst.y, 0.0f);
+    const float right = std::min(dst.x + dst.w, frameW), bottom = std::min(dst.y + dst.h, frameH);
+    if (right <= left || bottom <= top) return;
+    const int x0 = std::clamp(static_cast<int>(std::floor((left - dst.x) / perX)), 0, src.w - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor((top - dst.y) / perY)), 0, src.h - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil((right - dst.x) / perX)), x0 + 1, src.w);
+    const int y1 = std::clamp(static_cast<int>(std::ceil((bottom - dst.y) / perY)), y0 + 1, src.h);
+    dst = {dst.x + static_cast<float>(x0) * perX, dst.y + static_cast<float>(y0) * perY, static_cast<float>(x1 - x0) * perX,
+           static_cast<float>(y1 - y0) * perY};
+    src = {src.x + x0, src.y + y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
 void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners,
                              const Rect& uv, const Color& color, BlendMode blend) {
     SDL_Color col{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
@@ -482,11 +499,13 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     // Not for pictures far bigger than drawn, whose copies would cost more than they save.
     const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
     if (surface_ && texture->IsReadable() && tw * th <= 4.0f * width * height + 4096.0f) {
+        const float frameW = static_cast<float>(surface_->w), frameH = static_cast<float>(surface_->h);
+        // A picture drawn far bigger than the frame (a close camera) keeps only the whole source
+        // pixels that reach the frame: a copy at its whole drawn size would be hundreds of megabytes.
+        if (angle == 0.0 && flip == SDL_FLIP_NONE && dst.w * dst.h > 4.0f * frameW * frameH && src.w > 0 && src.h > 0)
+            ClipToFrame(src, dst, frameW, frameH);
         const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
-        // A picture drawn far bigger than the frame (a close camera) is stretched by SDL as it is
-        // clipped: a copy at its drawn size would be most of a second and hundreds of megabytes.
-        const bool fits = static_cast<float>(dw) * static_cast<float>(dh) <=
-                          static_cast<float>(surface_->w) * static_cast<float>(surface_->h);
+        const bool fits = static_cast<float>(dw) * static_cast<float>(dh) <= 4.0f * frameW * frameH;
         const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0 && fits;
         SDL_Texture* copy = nullptr;
         if (stretch) copy = PreparedCopy(*texture, *entry, grey, col, src, dw, dh);

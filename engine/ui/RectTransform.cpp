@@ -23,6 +23,19 @@ RectTransform* RectTransform::ParentRectTransform() const {
     return cachedParentRect_.Get();
 }
 
+const Canvas* RectTransform::RootCanvasHere() const {
+    const Node& node = GetNode();
+    const std::size_t count = node.ComponentCount();
+    const Component* last = count ? node.GetComponentAt(count - 1) : nullptr;
+    if (count != cachedComponentCount_ || last != cachedLastComponent_) {
+        cachedComponentCount_ = count;
+        cachedLastComponent_ = last;
+        cachedCanvas_ = node.GetComponent<Canvas>();
+    }
+    const Canvas* canvas = cachedCanvas_.Get();
+    return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+}
+
 Canvas* RectTransform::GetCanvas() const { return GetNode().GetComponentInParent<Canvas>(); }
 
 Rect RectTransform::ParentRect() const {
@@ -31,7 +44,7 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
+    if (const Canvas* canvas = RootCanvasHere()) {
         const glm::vec2 size = canvas->Size();
         return Rect::MinMax(-size * 0.5f, size * 0.5f);
     }
@@ -56,7 +69,7 @@ void RectTransform::SyncFromTransform() const {
 }
 
 void RectTransform::ApplyToTransform() {
-    if (const Canvas* canvas = GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) return;
+    if (RootCanvasHere()) return;
     SyncFromTransform();
     const glm::vec2 local = AnchorReference(ParentRect()) + anchoredPosition_;
     Transform& transform = GetNode().GetTransform();

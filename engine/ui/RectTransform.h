@@ -94,6 +94,12 @@ private:
     mutable bool hasWritten_ = false;
     mutable Node* cachedParentNode_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
+    // The node's own canvas, looked up again only when the node's components change: a layout pass
+    // asks for it at every level of every rectangle.
+    const Canvas* RootCanvasHere() const;
+    mutable std::size_t cachedComponentCount_ = 0;
+    mutable const Component* cachedLastComponent_ = nullptr;
+    mutable Ref<Canvas> cachedCanvas_;
 };
 
 }  // namespace Engine

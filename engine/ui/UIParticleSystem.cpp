@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -17,20 +18,6 @@ namespace Engine {
 namespace {
 constexpr float kTwoPi = 6.28318530718f;
 
-// A soft round dot, for particles whose material gives no picture.
-const Texture* SoftDot() {
-    static std::unique_ptr<Texture> dot = [] {
-        constexpr int kSize = 32;
-        PixelImage image(kSize, kSize);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (x + 0.5f) / kSize * 2.0f - 1.0f, dy = (y + 0.5f) / kSize * 2.0f - 1.0f;
-                image.SetPixel(x, y, {1.0f, 1.0f, 1.0f, std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f)});
-            }
-        return std::make_unique<Texture>(std::move(image), "UIParticleDot");
-    }();
-    return dot.get();
-}
 
 // Up quickly, down slowly: 0 at birth and death, 1 between; in quarters, so a software renderer
 // keeps a few tinted copies of the picture rather than making one per particle every frame.
@@ -83,7 +70,7 @@ void UIParticleSystem::Simulate(float seconds) {
 void UIParticleSystem::Draw(Renderer& renderer, const Canvas::WalkState& state) {
     if (particles_.empty()) return;
     const Material* m = ActiveMaterial();
-    const Texture* texture = m && m->MainTexture() ? m->MainTexture() : SoftDot();
+    const Texture* texture = m && m->MainTexture() ? m->MainTexture() : ParticleSystem::SoftDot();
     const Color base = DrawColor(state);
     const glm::vec2 pixels = PixelScale();
     const Transform& t = GetTransform();

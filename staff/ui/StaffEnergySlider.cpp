@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Vornel::Staff {
 

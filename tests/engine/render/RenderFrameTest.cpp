@@ -213,21 +213,35 @@ TEST_F(Frame, ARepeatedDrawLooksTheSameWhenItsCachedCopyTakesOver) {
     EXPECT_TRUE(NearColour(third.GetPixel(82, 50), Color::Red()));
 }
 
-// A picture drawn far bigger than the frame (a camera close on it) is stretched as it is clipped:
-// no copy of it at its drawn size, which would be hundreds of megabytes.
-TEST_F(Frame, APictureFarBiggerThanTheFrameIsDrawnWithoutACopyOfItsDrawnSize) {
-    Engine::PixelImage halves(8, 8, Color::Red());
+// A picture drawn far bigger than the frame (a camera close on it) is drawn from a kept copy of only
+// the part that reaches the frame (one at its whole drawn size would be hundreds of megabytes), and
+// looks as it did when SDL stretched the whole of it.
+TEST_F(Frame, APictureFarBiggerThanTheFrameIsCopiedOnlyWhereItReachesTheFrame) {
+    Engine::PixelImage quarters(8, 8, Color::Red());
     for (int y = 0; y < 8; ++y)
-        for (int x = 4; x < 8; ++x) halves.SetPixel(x, y, Color::White());
-    Engine::Texture texture(halves, "Halves");
+        for (int x = 0; x < 8; ++x)
+            if (x >= 4) quarters.SetPixel(x, y, y >= 4 ? Color::White() : Color::Blue());
+    Engine::Texture texture(quarters, "Quarters");
     auto* huge = tw.World().CreateNode("Huge")->AddComponent<Engine::SpriteRenderer>();
     huge->sprite = Engine::Sprite::Create(&texture, {}, {0.5f, 0.5f}, 1.0f);
+    huge->color = {1.0f, 1.0f, 1.0f, 1.0f};
     huge->GetTransform().SetLocalScale({5.0f, 5.0f, 1.0f});  // 400 px across a 100 px frame
+    huge->GetTransform().SetPosition({0.7f, -0.4f, 0.0f});
+    const Engine::PixelImage first = DrawnFrame();
     DrawnFrame();
-    const Engine::PixelImage second = DrawnFrame();
-    EXPECT_EQ(Engine::RenderSystem::Of(tw.World()).GetRenderer().LastFrameStats().textureUploads, 0);
-    EXPECT_TRUE(NearColour(second.GetPixel(5, kHeight / 2), Color::Red()));
-    EXPECT_TRUE(NearColour(second.GetPixel(kWidth - 5, kHeight / 2), Color::White()));
+    const Engine::PixelImage third = DrawnFrame();
+    EXPECT_EQ(Engine::RenderSystem::Of(tw.World()).GetRenderer().LastFrameStats().textureUploads, 0) << "the copy is kept";
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Color a = first.GetPixel(x, y), b = third.GetPixel(x, y);
+            if (std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 24.0f / 255.0f) ++differing;
+        }
+    // Filtering may move the colour edges by a pixel: no more than the two edges' lines may differ.
+    EXPECT_LE(differing, 2 * (kWidth + kHeight));
+    EXPECT_TRUE(NearColour(third.GetPixel(5, 50), Color::Red()));
+    EXPECT_TRUE(NearColour(third.GetPixel(95, 95), Color::White()));
+    EXPECT_TRUE(NearColour(third.GetPixel(95, 5), Color::Blue()));
 }
 
 // Two pictures that meet between pixels, each stretched from a cached copy, leave no seam.
