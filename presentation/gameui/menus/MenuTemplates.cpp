@@ -189,7 +189,7 @@ constexpr Tier kTiers[3] = {
 
 // ---------------------------------------------------------------- frame
 
-MenuTemplates::Frame MenuTemplates::BuildFrame(Node& root, const FrameSpec& spec) {
+MenuTemplates::Frame MenuTemplates::BuildFrame(Node& root, const FrameSpec& shape) {
     Frame frame;
     RectTransform::Of(root).Stretch();
     root.AddComponent<Engine::CanvasGroup>();
@@ -207,14 +207,14 @@ MenuTemplates::Frame MenuTemplates::BuildFrame(Node& root, const FrameSpec& spec
     frame.tapAway->transition = Engine::Selectable::Transition::None;
     frame.tapAway->targetGraphic = clear;
 
-    frame.panel = Kit::MakePanel(root, "Panel", spec.size, spec.position);
+    frame.panel = Kit::MakePanel(root, "Panel", shape.size, shape.position);
     Node& body = frame.panel.body->GetNode();
-    Kit::TitleBar bar = Kit::MakeTitleBar(body, spec.title, true);
+    Kit::TitleBar bar = Kit::MakeTitleBar(body, shape.title, true);
     frame.title = bar.title;
     frame.close = bar.close;
 
     float top = kTitleBarHeight + Theme::kUnit * 2.0f;
-    frame.tabCount = std::min<int>(static_cast<int>(spec.tabs.size()), 3);
+    frame.tabCount = std::min<int>(static_cast<int>(shape.tabs.size()), 3);
     if (frame.tabCount > 0) {
         RectTransform& track = Kit::Rect(body, "Tabs", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f},
                                          {0.0f, -(kTitleBarHeight + Theme::kGap)}, {-2.0f * Theme::kPadding, kTabTrackHeight});
@@ -231,7 +231,7 @@ MenuTemplates::Frame MenuTemplates::BuildFrame(Node& root, const FrameSpec& spec
             auto* button = tab.GetNode().AddComponent<Engine::Button>();
             button->transition = Engine::Selectable::Transition::None;
             button->targetGraphic = hit;
-            Engine::Text* caption = Kit::FillLabel(tab.GetNode(), "Caption", spec.tabs[slot], TextStyle::Label,
+            Engine::Text* caption = Kit::FillLabel(tab.GetNode(), "Caption", shape.tabs[slot], TextStyle::Label,
                                                    Theme::kMutedText, TextAlignment::MiddleCenter);
             caption->fontStyle = Engine::FontStyle::Bold;
             caption->wrap = false;

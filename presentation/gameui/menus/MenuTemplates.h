@@ -51,7 +51,7 @@ public:
 
     // The frame under a template's root (which it stretches over the screen); the menu component
     // goes on the root after it, then Wire.
-    static Frame BuildFrame(Engine::Node& root, const FrameSpec& spec);
+    static Frame BuildFrame(Engine::Node& root, const FrameSpec& shape);
     // Gives the menu its frame's parts and hooks up the tabs, the close buttons and the highlight;
     // the menu must not have been created yet (templates hold activation).
     static void Wire(PopUpMenuEditorController& menu, const Frame& frame);
