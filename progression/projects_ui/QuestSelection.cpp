@@ -23,8 +23,15 @@ void QuestSelection::OnStarted() {
         Keep(questManager->onQuestUpdate.Add([this] { DrawTabs(); }));
     }
     if (Lab::LabUIManager::Exist()) {
-        Keep(Lab::LabUIManager::instance->surroundUIOnScreen.Add([this] { CheckForCompletedQuests(); }));
-        if (!hamburgerMenu) hamburgerMenu = Lab::LabUIManager::instance->hamburgerUI;
+        Lab::LabUIManager& hud = *Lab::LabUIManager::instance;
+        // The tabs stand over the lab with the HUD's border, and leave with it for a story.
+        Keep(hud.surroundUIOnScreen.Add([this] {
+            ShowTabs(true);
+            CheckForCompletedQuests();
+        }));
+        Keep(hud.surroundUIOffScreen.Add([this] { ShowTabs(false); }));
+        if (!hamburgerMenu) hamburgerMenu = hud.hamburgerUI;
+        if (!hud.IsBorderOnScreen()) ShowTabs(false);
     }
     uiAnimator = GetComponent<Engine::Animator>();
     CheckForCompletedQuests();
@@ -97,6 +104,11 @@ void QuestSelection::PositionRequirementsBox(glm::vec3 position) {
 void QuestSelection::OpenQuest(int questNumber) {
     if (!uiAnimator) return;
     uiAnimator->SetTrigger(questNumber >= 0 && questNumber < 3 ? kTabTriggers[questNumber] : "Closed");
+}
+
+void QuestSelection::ShowTabs(bool shown) {
+    if (!shown && selectedPage >= 0) ButtonSelected(static_cast<std::size_t>(selectedPage), selectedPage, true);
+    if (Engine::Node* tabs = GetNode().Parent()) tabs->SetActive(shown);
 }
 
 void QuestSelection::CloseQuest() {

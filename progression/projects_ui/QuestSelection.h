@@ -45,6 +45,8 @@ public:
     void PositionRequirementsBox(glm::vec3 position);
     void OpenQuest(int questNumber);
     void CloseQuest();
+    // The tabs' strip shown or hidden (an open requirement box is closed first).
+    void ShowTabs(bool shown);
     void RefreshButtons();
     int SelectedPage() const { return selectedPage; }
 

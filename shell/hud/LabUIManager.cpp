@@ -60,24 +60,31 @@ void LabUIManager::RelayTouches() {
 void LabUIManager::MoveBorderUIOffScreen() {
     if (isInTutorial) return;
     TriggerBorder("MoveOffScreen");
+    BorderOnScreen(false);
 }
 
 void LabUIManager::MoveBorderUIOnScreen() {
     if (isInTutorial) return;
     TriggerBorder("MoveOnScreen");
-    surroundUIOnScreen.Raise();
+    BorderOnScreen(true);
 }
 
 void LabUIManager::SetUpTutorialUI() {
     TriggerBorder("MoveOffScreen");
+    BorderOnScreen(false);
     isInTutorial = true;
 }
 
 void LabUIManager::EndTutorialUI() {
     if (menuButtons) menuButtons->ShowAllButtons();
     TriggerBorder("MoveOnScreen");
-    surroundUIOnScreen.Raise();
+    BorderOnScreen(true);
     isInTutorial = false;
+}
+
+void LabUIManager::BorderOnScreen(bool onScreen) {
+    borderOnScreen_ = onScreen;
+    (onScreen ? surroundUIOnScreen : surroundUIOffScreen).Raise();
 }
 
 void LabUIManager::ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bool showTapTutorial,

@@ -66,8 +66,11 @@ public:
     Engine::Ref<NewHamburgerMenu> menuButtons{};
     bool isInTutorial = false;
     Engine::Ref<Engine::Animator> surroundUIAnimator{};
-    // Each time the border comes back on screen.
+    // Each time the border comes back on screen, and each time it goes (a story, the tutorial's start):
+    // what else stands over the lab (the project tabs) goes and comes with it.
     Engine::Event<> surroundUIOnScreen{};
+    Engine::Event<> surroundUIOffScreen{};
+    bool IsBorderOnScreen() const { return borderOnScreen_; }
     Engine::LayerMask pointerDownUpLayerMask = 0;
 
     // The messages the relay sends.
@@ -84,11 +87,13 @@ private:
         Engine::Ref<Engine::Node> node{};
     };
     void TriggerBorder(const char* trigger);
+    void BorderOnScreen(bool onScreen);
     void RelayTouches();
     Engine::Node* HitUnder(glm::vec2 windowPoint) const;
 
     // Kept between frames: a slot per finger down on a relay object.
     std::vector<Press> presses_{};
+    bool borderOnScreen_ = true;
 };
 
 }  // namespace Vornel::Lab

@@ -198,6 +198,21 @@ TEST_F(ProjectScreensTest, TheTabsOpenTheBoxUnderTheTappedProjectAndClose) {
     EXPECT_FALSE(box->isUIOnscreen);
 }
 
+TEST_F(ProjectScreensTest, TheTabsLeaveWithTheHudsBorderForAStoryAndComeBackWithIt) {
+    ASSERT_TRUE(quests->SelectQuest(quests->availableQuests[0].questData.Get(), false));
+    Engine::Node& strip = Find("GameUICanvas/ResearchProjectHud/Tabs");
+    TapOn(Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab1"));
+    ASSERT_TRUE(box->isUIOnscreen);
+    auto& hud = *Vornel::Lab::LabUIManager::instance;
+    hud.MoveBorderUIOffScreen();
+    tw.Step();
+    EXPECT_FALSE(strip.IsActiveSelf());
+    EXPECT_FALSE(box->isUIOnscreen) << "an open box goes with them";
+    hud.MoveBorderUIOnScreen();
+    tw.Step();
+    EXPECT_TRUE(strip.IsActiveSelf());
+}
+
 TEST_F(ProjectScreensTest, AFinishedProjectOpensItsTabAndIsClaimedThere) {
     ASSERT_TRUE(quests->SelectQuest(quests->availableQuests[0].questData.Get(), false));
     Advance(1.0f);
