@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "engine/core/Console.h"
@@ -34,6 +31,7 @@
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"
+#include "support/Pictures.h"
 #include "support/TestWorld.h"
 
 namespace ProjectScreenTests {
@@ -120,21 +118,7 @@ protected:
         TapOn(Vornel::UI::VornelPopupManager::instance->areYouSure->yesButton->GetNode());
     }
 
-    static std::string PictureDir() {
-        const char* set = std::getenv("VORNEL_PICTURE_DIR");
-        std::error_code ec;
-        const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", ec);
-        const std::filesystem::path dir = set && *set ? std::filesystem::path(set)
-                                          : ec          ? std::filesystem::current_path() / "ui-pictures"
-                                                        : program.parent_path() / "ui-pictures";
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }
-    void Save(const std::string& name) {
-        const std::string path = PictureDir() + "/" + name;
-        ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
-        std::cout << "[ picture  ] " << path << "\n";
-    }
+    void Save(const std::string& name) { ASSERT_TRUE(Testing::SavePicture(tw.World(), "ui-pictures", name)) << name; }
 
     Testing::ConsoleCapture console{};
     Testing::TestWorld tw{};

@@ -4,9 +4,6 @@
 // day and by night, the concept gallery. The checks only make sure each screen is the one meant.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "engine/core/World.h"
@@ -28,7 +25,6 @@ namespace {
 namespace Names = Vornel::SceneNames;
 using Vornel::SceneManagement::SceneManager;
 
-using Testing::PictureDir;
 
 class ShellPictures : public ::testing::Test {
 protected:
@@ -36,11 +32,7 @@ protected:
         if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
         Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
     }
-    void Save(const std::string& name) {
-        const std::string path = PictureDir("ui-pictures") + "/" + name;
-        ASSERT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(path)) << path;
-        std::cout << "[ picture  ] " << path << "\n";
-    }
+    void Save(const std::string& name) { ASSERT_TRUE(Testing::SavePicture(tw.World(), "ui-pictures", name)) << name; }
     void StepUntilIdleIn(const std::string& scene) {
         for (int i = 0; i < 900 && !(tw.World().ActiveSceneName() == scene && SceneManager::Exist() &&
                                      !SceneManager::instance->IsLoading());
