@@ -49,6 +49,8 @@ public:
 
     // Where the research-project menu is looked for when the scene gave the bar none.
     static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";
+    static constexpr const char* kAchievementsMenuPath = "GameUICanvas/Menus/AchievementsMenu";
+    static constexpr const char* kLabMembersMenuPath = "GameUICanvas/Menus/StaffMenu";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;

@@ -256,7 +256,8 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
     panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {984.0f, 210.0f});
     RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 0.0f, 40.0f, 0.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->spacing = 200.0f;
+    // Room for five captioned buttons side by side; fewer close up in the middle.
+    layout->spacing = 64.0f;
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
@@ -264,9 +265,15 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
         ShellTemplates::CaptionedIconButton(row.GetNode(), "CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed, {});
     Engine::Button* research = ShellTemplates::CaptionedIconButton(row.GetNode(), "ResearchProjects", ShellTemplates::Art::kResearch,
                                                                    "RESEARCH", Theme::kReputation, {});
+    Engine::Button* members = ShellTemplates::CaptionedIconButton(row.GetNode(), "LabMembers", ShellTemplates::Art::kTeam,
+                                                                  "LAB MEMBERS", Theme::kPrimary, {});
+    Engine::Button* achievements = ShellTemplates::CaptionedIconButton(row.GetNode(), "Achievements", ShellTemplates::Art::kTrophy,
+                                                                       "ACHIEVEMENTS", Theme::kGrant, {});
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
         bar.cultureDishButton = dish;
         bar.researchProjectButton = research;
+        bar.labMemberButton = members;
+        bar.achivementButton = achievements;
         bar.hideButtonsWithoutScreens = true;
     });
 }
