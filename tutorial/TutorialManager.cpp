@@ -6,6 +6,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "presentation/gameui/menus/SupplierUIMenu.h"
@@ -195,6 +196,8 @@ void TutorialManager::EndTutorial() {
         Farm::CultureDishSwapManager::instance->UnlockFreezing(true);
         Farm::CultureDishSwapManager::instance->EnableUnwantedTutorialObjects(false);
     }
+    // Random dilemmas come from the end of the main tutorial on.
+    if (Dilemmas::DilemmaManager::Exist()) Dilemmas::DilemmaManager::instance->UnlockDilemmaSystem();
     EnableTriggeredTutorials();
 }
 
