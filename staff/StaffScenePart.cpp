@@ -1,6 +1,7 @@
 // The staff's part of the lab scene: the roster, the hiring state, the lab's idle points and the
 // staff characters (the player's and four for collaborators), and each member's line in a headless
 // day report.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,14 @@
 #include "foundation/variables/FloatVariable.h"
 #include "lab/stations/LabLayout.h"
 #include "lab/variables/SharedVariablesManager.h"
+#include "presentation/audio/SimpleAudioEvent.h"
+#include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/story/StoryDataDataAsset.h"
 #include "shell/scenes/LabSceneParts.h"
 #include "staff/character/StaffCharacterTemplate.h"
+#include "staff/courses/StaffSentHomeUpgrade.h"
+#include "staff/courses/StaffUpgradeBase.h"
+#include "staff/courses/StaffUpgradeManager.h"
 #include "staff/hiring/SavedStaffCollaborationManager.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/placement/DragAndDropStaffMember.h"
@@ -37,6 +43,12 @@ using namespace Vornel::Staff;
 constexpr int kCollaboratorCharacters = 4;
 const std::string kStories = "Data/StoryAndDilemmas/OutOfEnergy/";
 const std::string kSettings = "Data/Lab/Staff/Settings/";
+const std::string kHiringStories = "Data/Lab/Staff/Hiring/";
+const std::string kDismissalDilemmas = "Data/StoryAndDilemmas/FurtherOpportunities/";
+
+Vornel::GeneratedAction* Action(const std::string& name) {
+    return Assets::Load<Vornel::GeneratedAction>(Vornel::GeneratedAction::DATA_LOCATION + Vornel::GeneratedAction::PREFIX + name);
+}
 
 // Every story in one of the out-of-energy folders, in file order.
 std::vector<Vornel::Story::StoryData> Stories(const std::string& folder) {
@@ -111,6 +123,29 @@ void AddStaff(const LabSceneParts::Context& context) {
     hiring->AddComponentWith<StaffCollaborationManager>([&](StaffCollaborationManager& m) {
         m.doNotDestoryOnLoad = false;
         m.userStaffMember = player;
+        m.collaborationAdvertisementCost = Assets::Load<Qev::Variables::FloatVariable>(kSettings + "CollaborationAdvertisementCost");
+        m.staffAcceptanceMultiplier = Assets::Load<Qev::Variables::FloatVariable>(kSettings + "StaffAcceptanceMultiplier");
+        for (auto* story : Assets::LoadAll<Vornel::Story::StoryDataDataAsset>(kHiringStories))
+            m.collaborationOfferAcceptStories.emplace_back(story);
+        for (auto* dilemma : Assets::LoadAll<Vornel::Dilemmas::DilemmaDataAssetBase>(kDismissalDilemmas))
+            m.furtherOpportunitiesDilemmas.emplace_back(dilemma);
+        m.hireStaff_ACITON = Action("HIRE_STAFF");
+        m.fireStaff_ACITON = Action("FIRE_STAFF");
+    });
+    world.CreateNode("StaffUpgradeManager")->AddComponentWith<StaffUpgradeManager>([&](StaffUpgradeManager& m) {
+        m.doNotDestoryOnLoad = false;
+        for (StaffUpgradeBase* course : Assets::LoadAll<StaffUpgradeBase>(StaffUpgradeBase::DATA_LOCATION)) {
+            if (dynamic_cast<StaffSentHomeUpgrade*>(course) != nullptr)
+                m.homeUpgrade = course;
+            else
+                m.staffUpgrades.emplace_back(course);
+        }
+        // Cheapest first, as the course list shows them.
+        std::stable_sort(m.staffUpgrades.begin(), m.staffUpgrades.end(),
+                         [](const auto& a, const auto& b) { return a->cost < b->cost; });
+        m.onSentOnCourseSFX = Assets::Load<Qev::SimpleAudioEvent>("Audio/SFX/SFX_Success");
+        m.sendStaffHome_ACTION = Action("SEND_STAFF_HOME");
+        m.sendStaffToConference_ACTION = Action("SEND_STAFF_TO_CONFERENCE");
     });
 
     Node* characters = root->AddChild("Characters");

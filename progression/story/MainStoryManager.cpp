@@ -19,6 +19,7 @@
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
+#include "staff/ui/CareerProgressChangeUI.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Vornel::Story {
@@ -344,6 +345,7 @@ void MainStoryManager::IncrementCareer(bool unlockNewDish) {
     careerStageProgress = 0.0f;
     if (!unlockNewDish) return;
     if (Staff::StaffCollaborationManager::Exist()) Staff::StaffCollaborationManager::instance->IncrementStaffMemberSlots();
+    if (Staff::CareerProgressChangeUI::Exist()) Staff::CareerProgressChangeUI::instance->PlayCareerUpgrade();
     onCareerProgressChange.Raise();
 }
 
