@@ -28,8 +28,21 @@ class World;
 // wide and tall in canvas units only when the screen has the same aspect. The canvas node's
 // Transform sits at the screen's centre with the scale factor, so UI world points are screen points.
 // Higher sortingOrder draws later (on top) and is hit first.
+//
+// A world-space canvas (renderMode WorldSpace) hangs over a point of the world instead: its centre
+// sits at its parent node's world position plus worldOffset, one canvas unit is
+// worldUnitsPerCanvasUnit of the world there, and it is referenceResolution canvas units in size.
+// It keeps upright and unmirrored whatever its parent's rotation and scale, and it is placed through
+// worldCamera (the main camera when none is set) before each layout, so its UI world points are
+// screen points like an overlay's and input reaches it the same way. It needs an orthographic
+// camera; it is drawn with the other canvases by sortingOrder.
 class Canvas : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    glm::vec3 worldOffset{0.0f};
+    float worldUnitsPerCanvasUnit = 0.01f;
     int sortingOrder = 0;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
@@ -84,6 +97,7 @@ public:
 
 private:
     void PlaceOnScreen();
+    void PlaceInWorld();
     Routine InstallEventSystemNextFrame();
     void Draw(Renderer& renderer);
 
@@ -92,6 +106,8 @@ private:
     std::vector<RectTransform*> layoutRects_;
     std::vector<ILayoutElement*> layoutElements_;
     std::vector<ILayoutController*> layoutControllers_;
+    // Screen pixels per canvas unit of a world-space canvas at its last placing.
+    float worldScale_ = 1.0f;
 };
 
 }  // namespace Engine

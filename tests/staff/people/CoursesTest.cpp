@@ -1,8 +1,11 @@
 // Courses and sending home: the price, the absence, the return with its effects and message, the
 // card's lock, and a reload ending it all.
+#include <algorithm>
+
 #include "PeopleFixture.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "progression/story/MainStoryManager.h"
+#include "shell/scenes/LabSceneParts.h"
 #include "staff/ui/StaffConferenceCard.h"
 
 namespace {
@@ -27,6 +30,13 @@ TEST_F(CoursesTest, ACourseIsPaidTakesTheMemberAwayAndBringsThemBackImprovedOnce
     EXPECT_TRUE(member->IsUpgrading());
     EXPECT_FLOAT_EQ(Count(AchivementDataAssetEnum::A__22_DEEPLEARNER), 1.0f);
     EXPECT_EQ(courses->BeginUpgrade(member, Course("SU_BiomaterialBasic")), Flags::ALREADY_ON_COURSE);
+    std::vector<std::string> report;
+    Vornel::LabSceneParts::ReportDayEnd(report);
+    const std::string away = "away on Stem cell biology until day " + std::to_string(static_cast<int>(start + 2.0f) + 1);
+    EXPECT_NE(std::find_if(report.begin(), report.end(),
+                           [&](const std::string& l) { return l.rfind("Leila Haddad: ", 0) == 0 && l.find(away) != std::string::npos; }),
+              report.end())
+        << "the day report says who is away and until when";
     EXPECT_FLOAT_EQ(grant->Value(), 2000.0f - course->cost) << "nothing paid for a refusal";
 
     TickAt(start + course->timeToComplete - 0.01f);
