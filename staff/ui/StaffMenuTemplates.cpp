@@ -253,6 +253,8 @@ void StaffMenuTemplates::BuildStaffMenu(Node& root, const std::vector<Engine::Re
         UI::MenuTemplates::BuildFrame(root, {"Lab members", {"MEMBERS", "HIRING"}, {984.0f, 1600.0f}, {0.0f, -40.0f}});
     auto* popup = root.AddComponent<UI::PopUpMenuEditorController>();
     UI::MenuTemplates::Wire(*popup, frame);
+    // A story or dilemma starting over the menu closes it, as it does the other menus.
+    popup->closeMenuAction = Engine::Assets::Load<GeneratedAction>(GeneratedAction::DATA_LOCATION + GeneratedAction::PREFIX + "CLOSE_MENU");
     auto rig = [&](int i) { return i < static_cast<int>(portraits.size()) ? portraits[static_cast<std::size_t>(i)].Get() : nullptr; };
 
     // ---- the members

@@ -3,6 +3,8 @@
 // (under ui-pictures/ beside the test program, or VORNEL_PICTURE_DIR).
 #include "PeopleFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/data/Assets.h"
+#include "lab/actions/GeneratedAction.h"
 #include "presentation/gameui/menus/PopUpMenuEditorController.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "staff/ui/CareerProgressChangeUI.h"
@@ -57,6 +59,26 @@ TEST_F(StaffMenuTest, TheMenuBarOpensItAndTheSelectedMembersStatsAndAbsenceShow)
     EXPECT_FALSE(menu->managementBar->IsActiveSelf()) << "redrawn at once";
     EXPECT_TRUE(menu->outOfOfficeInidcator->IsActiveSelf());
     EXPECT_EQ(menu->timeLeftOutOfOfficeText->text, "1");
+}
+
+// A story or dilemma starting over LAB MEMBERS or ACHIEVEMENTS used to leave the menu drawn over it
+// while the bar took it for closed, so the next dilemma could start under it.
+TEST_F(StaffMenuTest, AStoryStartingOverTheMenuClosesIt) {
+    using Buttons = Vornel::Lab::NewHamburgerMenu::MenuButtons;
+    Vornel::Lab::NewHamburgerMenu* bar = Bar(tw.World());
+    ASSERT_NE(bar, nullptr);
+    for (Buttons which : {Buttons::LabMembers, Buttons::Achievements}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        if (which == Buttons::LabMembers) bar->OpenLabMemberScreen(); else bar->OpenAchivementScreen();
+        tw.StepSeconds(0.5);
+        Vornel::UI::PopUpMenuEditorController* shown = bar->GetMenu(which);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->GetNode().IsActiveSelf());
+        Engine::Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_CLOSE_MENU")->Invoke();
+        tw.StepSeconds(1.0);
+        EXPECT_FALSE(shown->GetNode().IsActiveSelf());
+        EXPECT_EQ(bar->ActiveMenu(), Buttons::NULL_);
+    }
 }
 
 // An empty face can be the selected one; rest, dismissal and courses used to act on nobody.
