@@ -121,6 +121,14 @@ TEST_F(StaffMenuTest, AConfirmedDismissalRefreshesTheMembersAndSelectsTheFirstFa
 TEST_F(StaffMenuTest, ANewLabsStoryPortraitsFindEveryPartTheirClipsMove) {
     // The welcome story's two portraits used to be animated before anyone was put in them.
     EXPECT_EQ(console.Count("has no child at path", Engine::ConsoleEntry::Log), 0u);
+    // A story's portraits are made afresh for each story: one with nobody in a slot woke that slot's
+    // animator when it started, with no parts to move.
+    ASSERT_NE(Vornel::Story::StoryManager::instance.Get(), nullptr);
+    Engine::Node* portraits = tw.World().Instantiate(Vornel::Story::StoryManager::instance->staffDialogueRendererTemplate);
+    ASSERT_NE(portraits, nullptr);
+    tw.StepSeconds(0.5);
+    tw.World().Destroy(portraits);
+    EXPECT_EQ(console.Count("has no child at path", Engine::ConsoleEntry::Log), 0u);
 }
 
 TEST(StaffMenuNumbers, ExperienceProductivityAndEnergyShowAsWholeHundredths) {
