@@ -2,7 +2,7 @@
 
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "lab/clock/DaySimulator.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Vornel::Util {

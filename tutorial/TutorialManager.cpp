@@ -8,7 +8,7 @@
 #include "lab/clock/DaySimulator.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
-#include "presentation/gameui/menus/SupplierUIMenu.h"
+#include "gameui/menus/SupplierUIMenu.h"
 #include "shell/RateTheGamePopup.h"
 #include "shell/hud/LabUIManager.h"
 #include "tutorial/TutorialPopUp.h"

@@ -15,7 +15,7 @@
 #include "lab/farm/FarmManager.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "progression/achievements/AchivementManager.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 
 namespace Vornel::Farm {
 

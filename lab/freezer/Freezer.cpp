@@ -5,7 +5,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/actions/GeneratedActionManager.h"
 #include "progression/achievements/AchivementManager.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 
 namespace Vornel::Shared {
 

@@ -12,7 +12,7 @@
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/VornelPopupManager.h"
+#include "gameui/VornelPopupManager.h"
 #include "progression/achievements/AchivementManager.h"
 #include "progression/projects_ui/ResearchRewardPopUpUI.h"
 #include "progression/quests/ActiveQuestManager.h"

@@ -11,7 +11,7 @@
 #include "progression/quests/QuestManager.h"
 #include "progression/quests/QuestText.h"
 #include "progression/story/StoryDataDataAsset.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 
 namespace {
 

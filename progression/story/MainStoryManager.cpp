@@ -14,7 +14,7 @@
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 #include "shell/hud/LabUIManager.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/PlayerStaffMember.h"

@@ -8,7 +8,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
-#include "presentation/gameui/BGFadeMangager.h"
+#include "gameui/BGFadeMangager.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/BaseStoryController.h"
 #include "progression/story/MainStoryManager.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/Slider.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
 #include "presentation/movement/ScaleToAndBack.h"
 #include "presentation/widgets/IntSlidingNumberText.h"
 #include "presentation/widgets/LerpToSlider.h"
@@ -24,7 +24,7 @@
 #include "shell/hud/RoomHoverText.h"
 #include "engine/physics/Layers.h"
 #include "lab/LabRooms.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "shell/scenes/ShellTemplates.h"
 
 namespace {

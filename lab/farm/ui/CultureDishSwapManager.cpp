@@ -9,9 +9,9 @@
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/SideCultureDishUI.h"
 #include "presentation/easing/TransformRoutineLerps.h"
-#include "presentation/gameui/BGFadeMangager.h"
-#include "presentation/gameui/BezierCurveLerp.h"
-#include "presentation/gameui/drag/DishActionUI.h"
+#include "gameui/BGFadeMangager.h"
+#include "gameui/BezierCurveLerp.h"
+#include "gameui/drag/DishActionUI.h"
 #include "shell/VornelAdsHelper.h"
 #include "tutorial/hand/TutorialHand.h"
 

@@ -12,7 +12,7 @@
 #include "progression/story/StoryDataDataAsset.h"
 #include "progression/story/StoryManager.h"
 #include "staff/roster/StaffManager.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 
 namespace QuestTests {

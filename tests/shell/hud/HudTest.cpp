@@ -15,7 +15,7 @@
 #include "shell/hud/RoomHoverText.h"
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
-#include "shell/hud/ProgressBar.h"
+#include "lab/stations/ProgressBar.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"
