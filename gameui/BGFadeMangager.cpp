@@ -6,7 +6,6 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "lab/clock/DaySimulator.h"
 
 namespace Vornel::UI {
 
@@ -18,23 +17,16 @@ void BGFadeMangager::OnCreated() {
     }
     if (!touchLayer) touchLayer = GetWorld().FindObjectOfType<Engine::TouchLayer>(true);
     Qev::Singleton<BGFadeMangager>::OnCreated();
-    DaySimulator::fadeScreenToClear = [] {
-        if (Exist()) instance->FadeToClear();
-    };
-}
-
-void BGFadeMangager::OnDestroyed() {
-    if (!Exist() || instance.Get() == this) DaySimulator::fadeScreenToClear = nullptr;
 }
 
 void BGFadeMangager::FadeToBlack() {
-    if (DaySimulator::Exist()) DaySimulator::instance->Pause();
+    if (pauseClock != nullptr) pauseClock(true);
     DisableTapSense();
     StartFade(blackColor, true);
 }
 
 void BGFadeMangager::FadeToClear() {
-    if (DaySimulator::Exist()) DaySimulator::instance->UnPause();
+    if (pauseClock != nullptr) pauseClock(false);
     EnableTapSense();
     // A fade on its way in is not clear, whatever its first frame showed.
     if (IsClear() && !IsFading()) return;

@@ -32,9 +32,12 @@ public:
     float fadeTime = 0.25f;
     Engine::Ref<Engine::TouchLayer> touchLayer{};
 
+    // Stops the lab's clock on the way to grey and starts it on the way to clear: set once at
+    // start-up by the clock, which sits above the fade (a plain pointer, so never initialised later).
+    static inline void (*pauseClock)(bool paused) = nullptr;
+
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
 
 private:
     void StartFade(Engine::Color to, bool blocksAtEnd);

@@ -9,19 +9,14 @@
 #include "gameui/GameUiTemplates.h"
 #include "gameui/Theme.h"
 #include "gameui/menus/MenuTemplates.h"
-#include "staff/ui/StaffSelectUI.h"
 #include "gameui/rewards/RewardTemplates.h"
 #include "base/scenes/LabSceneParts.h"
-#include "staff/character/StaffMemberHeadRender.h"
 
 namespace {
 
 using Vornel::UI::GameUiTemplates;
 using Vornel::UI::MenuTemplates;
 
-// The portrait rigs stand in a row well away from the lab.
-constexpr float kHeadRigX = -1000.0f;
-constexpr float kHeadRigSpacing = 10.0f;
 // Staff-room gauges draw over the lab and under the HUD's border.
 constexpr int kBelowHudSortingOrder = 1;
 
@@ -37,19 +32,11 @@ void AddMenus(const Vornel::LabSceneParts::Context& context) {
     Engine::World& world = context.world;
     Engine::Node* menus = Layer(world, GameUiTemplates::kMenuLayer);
     if (menus == nullptr) return;
+    // The pickers' templates are registered beside their screens; the staff picker's portrait rigs
+    // come right after, with the staff.
     for (const char* name : {MenuTemplates::kCellSelectUI, MenuTemplates::kStaffSelectUI,
                              MenuTemplates::kInformationGlossary, MenuTemplates::kSupplierUIMenu})
         world.Instantiate(name, menus);
-    Engine::Node* staffPicker = menus->FindChild(MenuTemplates::kStaffSelectUI);
-    auto* picker = staffPicker != nullptr ? staffPicker->GetComponent<Vornel::UI::StaffSelectUI>() : nullptr;
-    if (picker == nullptr) return;
-    Engine::Node* rigs = world.CreateNode("StaffHeadRenders");
-    for (int i = 0; i < MenuTemplates::kStaffRows; ++i) {
-        Engine::Node* rig = world.Instantiate(Vornel::Staff::StaffMemberHeadRender::TEMPLATE_NAME, rigs);
-        if (rig == nullptr) continue;
-        rig->GetTransform().SetPosition({kHeadRigX - kHeadRigSpacing * static_cast<float>(i), 0.0f, 0.0f});
-        picker->headRenderers.emplace_back(rig->GetComponent<Vornel::Staff::StaffMemberHeadRender>());
-    }
 }
 
 void AddRewardVisuals(const Vornel::LabSceneParts::Context& context) {

@@ -1,7 +1,6 @@
 #include "base/debug/DebugTools.h"
 
 #include "foundation/log/ConsoleLog.h"
-#include "lab/variables/SharedVariablesManager.h"
 
 namespace Vornel {
 
@@ -36,7 +35,7 @@ bool DebugTools::ForceStartWithReserachRoom() { return Active() != nullptr && Ac
 bool DebugTools::AllowCreation() {
     Qev::ConsoleLog::BuildVerboseLevel = showLogsInBuild ? Qev::VerboseLevel::ALL : Qev::VerboseLevel::OFF;
     if (saveManager) saveManager->isDebugMode = isDebugMode;
-    if (isDebugMode && SharedVariablesManager::Exist()) SharedVariablesManager::instance->SetAllVarsToDefaultValues();
+    if (isDebugMode && resetSharedVariables != nullptr) resetSharedVariables();
     return Singleton::AllowCreation();
 }
 

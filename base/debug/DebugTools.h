@@ -26,6 +26,10 @@ public:
     static bool ForceStartWithStaffRoom();
     static bool ForceStartWithReserachRoom();
 
+    // Puts the lab's shared variables back to their defaults, when they exist: set once at start-up
+    // by the lab, which sits above the debug tools (a plain pointer, so never initialised later).
+    static inline void (*resetSharedVariables)() = nullptr;
+
 protected:
     // The log level, the save manager's debug flag and the variable reset are set even by a copy
     // that is about to go: only the registration and the save manager's start wait for the singleton.

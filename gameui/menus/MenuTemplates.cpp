@@ -7,20 +7,14 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "lab/farm/BaseCellData.h"
 #include "gameui/Theme.h"
-#include "lab/farm/ui/CellSelectUI.h"
 #include "gameui/menus/ClosedAtStart.h"
 #include "gameui/menus/InformationGlossary.h"
-#include "staff/ui/StaffSelectUI.h"
 #include "gameui/menus/SupplierUIMenu.h"
 #include "presentation/widgets/GraphicalButton.h"
-#include "presentation/widgets/SlidingNumberText.h"
 
 namespace Vornel::UI {
 
@@ -45,15 +39,6 @@ Engine::Image* Sliced(Node& node, const char* art, Engine::Color color) {
     image->type = Engine::Image::Type::Sliced;
     image->color = color;
     return image;
-}
-
-// A card that is one big button: a soft face, one shade down while pressed.
-Engine::Button* CardButton(Node& node) {
-    Engine::Image* face = Sliced(node, Theme::Art::kButton, Engine::Color::White());
-    auto* button = node.AddComponent<Engine::Button>();
-    button->targetGraphic = face;
-    Kit::Tint(*button, Theme::kPanelAlt, Theme::kBorder);
-    return button;
 }
 
 // The tab slots split the track evenly; the highlight takes the open one's slot.
@@ -90,87 +75,6 @@ Engine::ScrollRect* VerticalScroll(RectTransform& view, RectTransform*& content,
     return scroll;
 }
 
-void BuildCellEntry(Node& node, CellSelectUI& picker) {
-    RectTransform::Of(node);
-    node.AddComponent<Engine::CanvasGroup>();
-    Engine::Button* button = CardButton(node);
-    Engine::Image* disc = Kit::Icon(node, "PictureDisc", Theme::Art::kCircle, {0.0f, 48.0f}, 220.0f);
-    disc->color = Theme::kPanel;
-    Engine::Image* picture = Kit::Icon(disc->GetNode(), "Picture", Theme::Art::kIconCells, {0.0f, 0.0f}, 176.0f);
-    Engine::Text* name = Kit::Label(node, "Name", "", TextStyle::Heading, Theme::kInk);
-    name->GetRectTransform().Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 72.0f}, {400.0f, 60.0f});
-    name->wrap = false;
-    name->bestFit = true;
-    name->minSize = Theme::kLabelSize;
-    name->maxSize = Theme::kHeadingSize;
-    // "12 in the freezer": the number slides, the words stay.
-    Engine::Text* count = Kit::Label(node, "Count", "0", TextStyle::Label, Theme::kPrimary, TextAlignment::MiddleRight);
-    count->fontStyle = Engine::FontStyle::Bold;
-    count->GetRectTransform().Set({0.5f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.5f}, {-82.0f, 40.0f}, {120.0f, 40.0f});
-    Engine::Text* words = Kit::Label(node, "InFreezer", "in the freezer", TextStyle::Caption, Theme::kMutedText,
-                                     TextAlignment::MiddleLeft);
-    words->GetRectTransform().Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.5f}, {-72.0f, 40.0f}, {240.0f, 40.0f});
-    auto* slider = count->GetNode().AddComponentWith<Qev::UI::SlidingNumberText>([&](Qev::UI::SlidingNumberText& s) {
-        s.numberText = count;
-        s.isInt = true;
-    });
-    auto* entry = node.AddComponentWith<CellTypeUI>([&](CellTypeUI& e) {
-        e.cellTypeImage = picture;
-        e.cellTypeButton = button;
-        e.cellNameText = name;
-        e.cellCountText = slider;
-    });
-    picker.cellSelections.emplace_back(entry);
-}
-
-void BuildStaffRow(Node& node, StaffSelectUI& picker) {
-    RectTransform::Of(node).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {920.0f, 176.0f});
-    Engine::Button* button = CardButton(node);
-    constexpr float kPortrait = 136.0f;
-    RectTransform& portrait =
-        Kit::Rect(node, "Portrait", {0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {Theme::kPadding + kPortrait * 0.5f, 0.0f},
-                  {kPortrait, kPortrait});
-    auto* picture = portrait.GetNode().AddComponent<Engine::RawImage>();
-    picture->raycastTarget = false;
-    // The square picture looks round through the ring's card-coloured corners.
-    Engine::Image* ring = Kit::Icon(portrait.GetNode(), "Ring", "UI/Art/PortraitRing", {0.0f, 0.0f}, kPortrait);
-    ring->color = Theme::kPanelAlt;
-    const float textLeft = Theme::kPadding + kPortrait + Theme::kGap;
-    Engine::Text* forename = Kit::Label(node, "Forename", "", TextStyle::Heading, Theme::kInk, TextAlignment::MiddleLeft);
-    forename->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft, 24.0f}, {520.0f, 60.0f});
-    forename->wrap = false;
-    Engine::Text* caption = Kit::Label(node, "ExperienceCaption", "Experience", TextStyle::Caption, Theme::kMutedText,
-                                       TextAlignment::MiddleLeft);
-    caption->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft, -32.0f}, {170.0f, 40.0f});
-    Engine::Text* experience = Kit::Label(node, "Experience", "", TextStyle::Label, Theme::kReputation,
-                                          TextAlignment::MiddleLeft);
-    experience->fontStyle = Engine::FontStyle::Bold;
-    experience->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {textLeft + 160.0f, -32.0f},
-                                       {120.0f, 40.0f});
-    Engine::Image* chevron = Kit::Icon(node, "Choose", "UI/Art/IconChevronRight", {0.0f, 0.0f}, 64.0f);
-    chevron->color = Theme::kPrimary;
-    chevron->GetRectTransform().Set({1.0f, 0.5f}, {1.0f, 0.5f}, kCentre, {-72.0f, 0.0f}, {64.0f, 64.0f});
-    auto* row = node.AddComponentWith<Staff::StaffMemberSelection>([&](Staff::StaffMemberSelection& r) {
-        r.forenameText = forename;
-        r.experienceText = experience;
-        r.picture = picture;
-        r.selectButton = button;
-    });
-    picker.staffMemberSelections.emplace_back(row);
-}
-
-// Every type a stem cell can become, in key order.
-std::vector<Engine::Ref<Farm::BaseCellData>> TargetCellTypes() {
-    std::vector<Farm::BaseCellData*> all = Engine::Assets::LoadAll<Farm::BaseCellData>(Farm::BaseCellData::DATA_LOCATION);
-    std::erase_if(all, [](const Farm::BaseCellData* c) {
-        return c == nullptr || c->attachedEnum == Farm::BaseCellDataEnum::CELL_Stem ||
-               c->attachedEnum == Farm::BaseCellDataEnum::CELL_Unknown;
-    });
-    std::stable_sort(all.begin(), all.end(),
-                     [](const Farm::BaseCellData* a, const Farm::BaseCellData* b) { return a->attachedEnum < b->attachedEnum; });
-    return {all.begin(), all.end()};
-}
-
 struct Tier {
     const char* art;
     const char* heading;
@@ -188,6 +92,14 @@ constexpr Tier kTiers[3] = {
 }  // namespace
 
 // ---------------------------------------------------------------- frame
+
+Engine::Button* MenuTemplates::CardButton(Node& node) {
+    Engine::Image* face = Sliced(node, Theme::Art::kButton, Engine::Color::White());
+    auto* button = node.AddComponent<Engine::Button>();
+    button->targetGraphic = face;
+    Kit::Tint(*button, Theme::kPanelAlt, Theme::kBorder);
+    return button;
+}
 
 MenuTemplates::Frame MenuTemplates::BuildFrame(Node& root, const FrameSpec& shape) {
     Frame frame;
@@ -316,54 +228,6 @@ MenuTemplates::ListRow MenuTemplates::MakeListRow(Node& list, const std::string&
 
 // ---------------------------------------------------------------- the menus
 
-void MenuTemplates::BuildCellSelectUI(Node& root) {
-    Frame frame = BuildFrame(root, {"Choose a cell type", {}, {984.0f, 1540.0f}, {0.0f, -40.0f}});
-    auto* picker = root.AddComponent<CellSelectUI>();
-    Wire(*picker, frame);
-    Node& page = *frame.pages[0];
-    const float intro = PageIntro(page, "Your stem cells can grow into any of these.");
-    RectTransform& grid = Kit::Fill(page, "Grid", 0.0f, 0.0f, 0.0f, intro);
-    auto* layout = grid.GetNode().AddComponent<Engine::GridLayoutGroup>();
-    layout->cellSize = {444.0f, 380.0f};
-    layout->spacing = {Theme::kGap, Theme::kGap};
-    layout->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 2;
-    layout->childAlignment = Engine::ChildAlignment::UpperCenter;
-    for (int i = 0; i < kCellEntries; ++i) BuildCellEntry(*grid.GetNode().AddChild("Entry" + std::to_string(i + 1)), *picker);
-    picker->cellTypes = TargetCellTypes();
-    picker->baseColor = Theme::kPanelAlt;
-    root.AddComponent<ClosedAtStart>();
-}
-
-void MenuTemplates::BuildStaffSelectUI(Node& root) {
-    Frame frame = BuildFrame(root, {"Who will do it?", {}, {984.0f, 1540.0f}, {0.0f, -40.0f}});
-    auto* picker = root.AddComponent<StaffSelectUI>();
-    Wire(*picker, frame);
-    Node& page = *frame.pages[0];
-    const float intro = PageIntro(page, "They will work at the differentiation station until the cells are ready.");
-    RectTransform& list = Kit::Fill(page, "List", 0.0f, 0.0f, 0.0f, intro);
-    auto* layout = list.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
-    layout->spacing = 20.0f;
-    layout->childAlignment = Engine::ChildAlignment::UpperCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    for (int i = 0; i < kStaffRows; ++i) BuildStaffRow(*list.GetNode().AddChild("Row" + std::to_string(i + 1)), *picker);
-
-    RectTransform& none = Kit::Fill(page, "NobodyFree", 0.0f, 0.0f, 0.0f, intro);
-    Engine::Image* disc = Kit::Icon(none.GetNode(), "Disc", Theme::Art::kCircle, {0.0f, 160.0f}, 240.0f);
-    disc->color = Theme::kPanelAlt;
-    Kit::Icon(disc->GetNode(), "Person", "UI/Art/IconPerson", {0.0f, 0.0f}, 150.0f);
-    Engine::Text* line = Kit::Label(none.GetNode(), "Message", "Nobody is free to take this on right now.",
-                                    TextStyle::Heading, Theme::kInk);
-    line->GetRectTransform().Set(kCentre, kCentre, kCentre, {0.0f, -40.0f}, {820.0f, 130.0f});
-    Engine::Text* hint = Kit::Label(none.GetNode(), "Hint", "Staff who are on a course or sent home can't be picked.",
-                                    TextStyle::Label, Theme::kMutedText);
-    hint->GetRectTransform().Set(kCentre, kCentre, kCentre, {0.0f, -150.0f}, {820.0f, 90.0f});
-    picker->noStaffMembersObject = &none.GetNode();
-    none.GetNode().SetActive(false);
-    root.AddComponent<ClosedAtStart>();
-}
-
 void MenuTemplates::BuildGlossaryTitleButton(Node& root) {
     RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {920.0f, 100.0f});
     Engine::Image* face = Sliced(root, Theme::Art::kPill, Engine::Color::White());
@@ -458,8 +322,6 @@ void MenuTemplates::BuildSupplierUIMenu(Node& root) {
 }
 
 namespace {
-const Engine::TemplateRegistrar registerCellPicker(MenuTemplates::kCellSelectUI, MenuTemplates::BuildCellSelectUI);
-const Engine::TemplateRegistrar registerStaffPicker(MenuTemplates::kStaffSelectUI, MenuTemplates::BuildStaffSelectUI);
 const Engine::TemplateRegistrar registerGlossary(MenuTemplates::kInformationGlossary, MenuTemplates::BuildInformationGlossary);
 const Engine::TemplateRegistrar registerSuppliers(MenuTemplates::kSupplierUIMenu, MenuTemplates::BuildSupplierUIMenu);
 const Engine::TemplateRegistrar registerTitleButton(MenuTemplates::kGlossaryTitleButton, MenuTemplates::BuildGlossaryTitleButton);

@@ -69,9 +69,11 @@ public:
     static ListRow MakeListRow(Engine::Node& list, const std::string& name, const std::string& picture,
                                const std::string& title, const std::string& detail, const std::string& value);
     static constexpr float kListRowHeight = 148.0f;
+    // A card that is one big button: a soft face, one shade down while pressed.
+    static Engine::Button* CardButton(Engine::Node& node);
 
-    static void BuildCellSelectUI(Engine::Node& root);
-    static void BuildStaffSelectUI(Engine::Node& root);
+    // The cell and staff pickers (kCellSelectUI, kStaffSelectUI) are built beside their screens,
+    // in lab/farm/ui and staff/ui, on this frame.
     static void BuildInformationGlossary(Engine::Node& root);
     static void BuildSupplierUIMenu(Engine::Node& root);
     static void BuildGlossaryTitleButton(Engine::Node& root);

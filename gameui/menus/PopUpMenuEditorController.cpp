@@ -3,15 +3,14 @@
 #include "engine/ui/Image.h"
 #include "foundation/log/ConsoleLog.h"
 #include "gameui/BGFadeMangager.h"
-#include "shell/hud/HamburgerUI.h"
-#include "tutorial/TutorialManager.h"
+#include "gameui/menus/HamburgerUI.h"
 
 namespace Vornel::UI {
 
 namespace {
 
 bool MenusLockedByTutorial() {
-    return Tutorial::TutorialManager::Exist() && Tutorial::TutorialManager::instance->isMenuforcedLocked;
+    return PopUpMenuEditorController::lockedByTutorial != nullptr && PopUpMenuEditorController::lockedByTutorial();
 }
 
 void SetShown(const Engine::Ref<Engine::Node>& node, bool shown) {

@@ -72,6 +72,10 @@ public:
     Engine::Event<> onOpenTabTwo{};
     Engine::Event<> onOpenTabThree{};
 
+    // Whether the tutorial locks the menus: set once at start-up by the tutorial, which sits above
+    // the menus (a plain pointer, so never initialised later); none, nothing is locked.
+    static inline bool (*lockedByTutorial)() = nullptr;
+
     static inline const std::string OPEN_TRIGGER = "OpenMenu";
     static inline const std::string CLOSE_TRIGGER = "ClosedMenu";
 

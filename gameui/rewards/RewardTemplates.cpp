@@ -10,7 +10,6 @@
 #include "gameui/Theme.h"
 #include "gameui/rewards/RewardVisual.h"
 #include "gameui/rewards/RewardVisualController.h"
-#include "staff/ui/StaffRoomBubble.h"
 #include "gameui/rewards/WorkCompletedBubble.h"
 
 namespace Vornel::UI {
@@ -23,13 +22,13 @@ using Kit = GameUiKit;
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-Engine::Animator* AnimatorFor(Node& node, const char* controller) {
+}  // namespace
+
+Engine::Animator* RewardTemplates::AnimatorFor(Node& node, const char* controller) {
     auto* animator = node.AddComponent<Engine::Animator>();
     animator->SetController(Engine::Assets::Load<Engine::AnimatorController>(controller));
     return animator;
 }
-
-}  // namespace
 
 void RewardTemplates::BuildRewardIcon(Node& root) {
     RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {Theme::kIconSize, Theme::kIconSize});
@@ -61,26 +60,6 @@ void RewardTemplates::BuildWorkCompletedBubble(Node& root) {
     });
 }
 
-void RewardTemplates::BuildStaffRoomBubble(Node& root) {
-    RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {132.0f, 132.0f});
-    root.AddComponent<Engine::CanvasGroup>();
-    Engine::Animator* animator = AnimatorFor(root, "UI/Anim/StaffRoomBubble");
-    Node& face = Kit::Fill(root, "Face").GetNode();
-    Engine::Image* disc = Kit::Icon(face, "Disc", Theme::Art::kCircle, {0.0f, 0.0f}, 132.0f);
-    disc->color = Theme::kPanel;
-    Engine::Image* ring = Kit::Icon(face, "Ring", "UI/Art/Ring", {0.0f, 0.0f}, 132.0f);
-    ring->color = Theme::kGrant;
-    Kit::Icon(face, "Energy", "UI/Art/IconEnergy", {0.0f, 0.0f}, 84.0f);
-    Engine::Image* tick = Kit::Icon(face, "Full", "UI/Art/IconTick", {40.0f, 40.0f}, 60.0f);
-    tick->GetNode().SetActive(false);
-    root.AddComponentWith<StaffRoomBubble>([&](StaffRoomBubble& bubble) {
-        bubble.bubbleAnimator = animator;
-        // A rested member's gauge fills in about two thirds of a second.
-        bubble.animationTime = 1.5f;
-    });
-    root.GetTransform().SetLocalScale(glm::vec3(0.0f));
-}
-
 void RewardTemplates::BuildRewardVisualController(Node& root, Node* aboveRewards, Node* belowSurround) {
     RectTransform::Of(root).Stretch();
     Engine::World& world = root.GetWorld();
@@ -104,8 +83,6 @@ namespace {
 const Engine::TemplateRegistrar registerIcon(RewardTemplates::kRewardIcon, RewardTemplates::BuildRewardIcon);
 const Engine::TemplateRegistrar registerWorkBubble(RewardTemplates::kWorkCompletedBubble,
                                                    RewardTemplates::BuildWorkCompletedBubble);
-const Engine::TemplateRegistrar registerStaffRoomBubble(RewardTemplates::kStaffRoomBubble,
-                                                        RewardTemplates::BuildStaffRoomBubble);
 }  // namespace
 
 }  // namespace Vornel::UI

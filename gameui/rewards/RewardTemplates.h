@@ -2,6 +2,10 @@
 
 #include "engine/core/Node.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Vornel::UI {
 
 // The reward visuals as object templates: a flying icon of the pool, the bubble that pops up over
@@ -18,9 +22,11 @@ public:
 
     static void BuildRewardIcon(Engine::Node& root);
     static void BuildWorkCompletedBubble(Engine::Node& root);
-    static void BuildStaffRoomBubble(Engine::Node& root);
+    // The staff-room bubble's template (kStaffRoomBubble) is built with the staff, in staff/ui.
     // The controller with its pool under root; the HUD sets its targets.
     static void BuildRewardVisualController(Engine::Node& root, Engine::Node* aboveRewards, Engine::Node* belowSurround);
+    // An animator on the node running the named controller asset.
+    static Engine::Animator* AnimatorFor(Engine::Node& node, const char* controller);
 };
 
 }  // namespace Vornel::UI

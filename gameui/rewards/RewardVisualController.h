@@ -17,7 +17,7 @@
 #include "foundation/singleton/Singleton.h"
 #include "presentation/audio/SimpleAudioEvent.h"
 #include "presentation/easing/EasingLerp.h"
-#include "progression/rewards/RewardType.h"
+#include "gameui/rewards/RewardType.h"
 
 namespace Vornel::Staff {
 class StaffMember;

@@ -1,7 +1,6 @@
 #include "lab/variables/BackgroundTriggerEffect.h"
 
 #include "engine/data/Assets.h"
-#include "shell/hud/BackgroundManager.h"
 
 namespace Vornel::Lab {
 
@@ -14,8 +13,7 @@ void BackgroundTriggerEffect::LinkToSharedVariable(Qev::Variables::FloatVariable
 bool BackgroundTriggerEffect::TriggerEffectTest(float change) {
     const bool up = change > possitiveAmmountChangeToTrigger;
     if (!up && !(change < negativeAmmountChangeToTrigger)) return false;
-    if (BackgroundManager::Exist())
-        BackgroundManager::instance->SendTriggerEffect(up ? TriggerEffectType::Possitive : TriggerEffectType::Negative, this);
+    if (reachBackground != nullptr) reachBackground(up ? TriggerEffectType::Possitive : TriggerEffectType::Negative, this);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/variables/FloatVariable.h"
 #include "lab/variables/BackgroundTriggerEffectEnum.h"
+#include "lab/variables/TriggerEffectType.h"
 
 namespace Vornel::Lab {
 
@@ -34,6 +35,10 @@ public:
     Engine::Ref<Engine::Sprite> negativeImage{};
     float negativeAmmountChangeToTrigger = -0.2f;
     BackgroundTriggerEffectEnum attachedEnum = BackgroundTriggerEffectEnum::TE_CELL_HAPPINESS;
+
+    // Where a big change goes: set once at start-up by the lab's background, which sits above the
+    // shared variables (a plain pointer, so never initialised later); none, it goes nowhere.
+    static inline void (*reachBackground)(TriggerEffectType type, BackgroundTriggerEffect* effect) = nullptr;
 
 private:
     Engine::Subscriptions links_{};

@@ -13,6 +13,13 @@ namespace Vornel {
 using Qev::ConsoleLog;
 using Qev::Extensions::StringExtension;
 
+namespace {
+// A debug run starts from the default values; the debug tools sit below the lab and ask through this.
+[[maybe_unused]] const bool resetLinked = (DebugTools::resetSharedVariables = [] {
+    if (SharedVariablesManager::Exist()) SharedVariablesManager::instance->SetAllVarsToDefaultValues();
+}, true);
+}  // namespace
+
 void SharedVariablesManager::OnCreated() {
     variables = LoadAll();
     if (!currentGrant || !labReputation || !labProductivity || !staffHappiness || !cellHappiness) {

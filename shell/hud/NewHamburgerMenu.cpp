@@ -5,7 +5,7 @@
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "gameui/BGFadeMangager.h"
 #include "gameui/menus/PopUpMenuEditorController.h"
-#include "shell/hud/HamburgerUI.h"
+#include "gameui/menus/HamburgerUI.h"
 #include "shell/hud/LabUIManager.h"
 
 namespace Vornel::Lab {

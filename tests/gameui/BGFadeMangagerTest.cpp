@@ -169,18 +169,15 @@ TEST_F(ScreenFade, AFrameLongerThanTheFadeEndsItOnItsSecondFrame) {
     EXPECT_EQ(Colour(), Theme::kScrim);
 }
 
-TEST_F(ScreenFade, TheEndOfADayClearsTheScreenThroughTheClocksHook) {
+TEST_F(ScreenFade, TheEndOfADayClearsTheScreenAndRestartsTheClock) {
     fade->FadeToBlack();
     world_.StepSeconds(0.3);
-    ASSERT_TRUE(DaySimulator::fadeScreenToClear);
-    DaySimulator::fadeScreenToClear();
+    ASSERT_TRUE(clock->IsPaused());
+    clock->SkipToEndOfDay();
+    Step(2);
     EXPECT_FALSE(clock->IsPaused());
     world_.StepSeconds(0.3);
     EXPECT_EQ(Colour(), fade->clearColor);
-
-    World().Destroy(&fade->GetNode());
-    World().FlushDestroys();
-    EXPECT_FALSE(DaySimulator::fadeScreenToClear) << "a gone fade leaves no hook behind";
 }
 
 class StartFadedScreen : public ScreenFade {

@@ -10,7 +10,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/Button.h"
 #include "lab/actions/GeneratedAction.h"
-#include "shell/hud/HamburgerUI.h"
+#include "gameui/menus/HamburgerUI.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialManager.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/variables/BoolVariable.h"
 #include "gameui/drag/DishActionController.h"
 #include "gameui/drag/DishActionUI.h"
-#include "shell/VornelAdsHelper.h"
+#include "base/ads/VornelAdsHelper.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -17,6 +17,10 @@ public:
 
     // The placement of the most recent request that got past the rules.
     static inline std::string lastCallFrom{};
+
+    // The time of day a request is reported with: set once at start-up by the clock, which sits
+    // above the helper (a plain pointer, so never initialised later); none, it is 0.
+    static inline float (*dayTime)() = nullptr;
 };
 
 }  // namespace Vornel::Util

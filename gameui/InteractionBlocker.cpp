@@ -1,4 +1,4 @@
-#include "shell/hud/InteractionBlocker.h"
+#include "gameui/InteractionBlocker.h"
 
 void InteractionBlocker::Block() {
     if (blockingLayer) blockingLayer->SetActive(true);

@@ -1,4 +1,4 @@
-#include "shell/VornelAdsHelper.h"
+#include "base/ads/VornelAdsHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/hud/RoomHoverText.h"
+#include "staff/placement/RoomHoverText.h"
 
 void RoomHoverText::SetText(const std::string& currentStationName) {
     if (theDisplayText) theDisplayText->SetText(currentStationName);

@@ -1,4 +1,4 @@
-#include "shell/hud/HamburgerUI.h"
+#include "gameui/menus/HamburgerUI.h"
 
 namespace Vornel::Lab {
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/achievements/AchivementDataAssetEnum.h"
+#include "base/achievements/AchivementLinkedTypeEnum.h"
+
+namespace Vornel::Achivements {
+
+// What the lab and the staff report towards the achievements, which sit above them: they call the
+// live counter, and the achievements are it while they exist.
+class AchievementCounter {
+public:
+    // Adds the amount to every unfinished achievement linked to the kind.
+    virtual void IncrementAchivement(AchivementLinkedTypeEnum achivement, float amount) = 0;
+    // Completes every achievement linked to the kind.
+    virtual void UnlockAchivement(AchivementLinkedTypeEnum achivement) = 0;
+    // Completes every unfinished achievement with the key.
+    virtual void UnlockAchivement(AchivementDataAssetEnum achivement) = 0;
+
+    // The achievements while they exist, else null (a report then does nothing).
+    static AchievementCounter* Live() { return live != nullptr ? live() : nullptr; }
+    // Set once, at start-up, by the achievements' own code; a plain pointer, so it is never
+    // initialised after that.
+    static inline AchievementCounter* (*live)() = nullptr;
+
+protected:
+    ~AchievementCounter() = default;
+};
+
+}  // namespace Vornel::Achivements
