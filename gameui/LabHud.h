@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LiveInstance.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
@@ -12,7 +13,7 @@ class DifferentiationUI;
 
 // The lab HUD's hub as the lab, the research projects, the stories and the tutorial reach it: they
 // sit below the shell, whose LabUIManager is this while it exists.
-class LabHud {
+class LabHud : public LiveInstance<LabHud> {
 public:
     // Both do nothing in tutorial mode.
     virtual void MoveBorderUIOffScreen() = 0;
@@ -29,12 +30,6 @@ public:
     virtual bool IsMenuOpen() const = 0;
     // The differentiation result screen, which puts itself here.
     virtual Engine::Ref<Station::DifferentiationUI>& DifferentiationScreen() = 0;
-
-    // The live hub, else null.
-    static LabHud* Live() { return live != nullptr ? live() : nullptr; }
-    // Set once, at start-up, by the hub's own code; a plain pointer, so it is never initialised
-    // after that.
-    static inline LabHud* (*live)() = nullptr;
 
 protected:
     ~LabHud() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LiveInstance.h"
 #include "base/achievements/AchivementDataAssetEnum.h"
 #include "base/achievements/AchivementLinkedTypeEnum.h"
 
@@ -7,7 +8,7 @@ namespace Vornel::Achivements {
 
 // What the lab and the staff report towards the achievements, which sit above them: they call the
 // live counter, and the achievements are it while they exist.
-class AchievementCounter {
+class AchievementCounter : public LiveInstance<AchievementCounter> {
 public:
     // Adds the amount to every unfinished achievement linked to the kind.
     virtual void IncrementAchivement(AchivementLinkedTypeEnum achivement, float amount) = 0;
@@ -15,12 +16,6 @@ public:
     virtual void UnlockAchivement(AchivementLinkedTypeEnum achivement) = 0;
     // Completes every unfinished achievement with the key.
     virtual void UnlockAchivement(AchivementDataAssetEnum achivement) = 0;
-
-    // The achievements while they exist, else null (a report then does nothing).
-    static AchievementCounter* Live() { return live != nullptr ? live() : nullptr; }
-    // Set once, at start-up, by the achievements' own code; a plain pointer, so it is never
-    // initialised after that.
-    static inline AchievementCounter* (*live)() = nullptr;
 
 protected:
     ~AchievementCounter() = default;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "base/LiveInstance.h"
+
 namespace Vornel {
 
 // The music as the day, the research projects and the stories move it. They sit below the shell's
 // backing track, which is this while it exists.
-class LabMusic {
+class LabMusic : public LiveInstance<LabMusic> {
 public:
     virtual void FadeVolumeOff() = 0;
     virtual void FadeVolumeHigh() = 0;
@@ -12,12 +14,6 @@ public:
     virtual void FadeLowPassFilerOut() = 0;
     // The layered track for a while, then back to the base one.
     virtual void FadeToLayeredTrack(float timeBeforeFadingBack) = 0;
-
-    // The live music, else null (a fade then does nothing).
-    static LabMusic* Live() { return live != nullptr ? live() : nullptr; }
-    // Set once, at start-up, by the backing track's own code; a plain pointer, so it is never
-    // initialised after that.
-    static inline LabMusic* (*live)() = nullptr;
 
 protected:
     ~LabMusic() = default;
