@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
+    // The log file keeps everything; a player at the terminal wants only what went wrong.
+    Qev::ConsoleLog::ConsoleMode =
+        cl.verbose ? Qev::ConsoleLog::ConsoleShows::Everything : Qev::ConsoleLog::ConsoleShows::ProblemsOnce;
     Qev::ConsoleLog::InstallAsEngineReporter();
 
     Engine::World world;
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
     if (code == 0 && player && player->Failed()) code = 1;
     if (code == 0 && !Engine::RenderSystem::Of(world).ClosingScreenshotOk()) code = 1;
     world.Shutdown();
+    Qev::ConsoleLog::SummariseConsole();
     for (const std::string& problem : Vornel::RunOutcome::Problems()) {
         std::cerr << "vornel: " << problem << "\n";
         code = code == 0 ? 1 : code;

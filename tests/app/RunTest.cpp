@@ -129,6 +129,30 @@ TEST_F(RunTest, EachLossIsNamedOnceInDaysAndFramesRuns) {
     EXPECT_EQ(frames.Count("vornel: the log file could not be written"), 1) << frames.Err();
 }
 
+TEST_F(RunTest, AnUnwritableDataFolderGivesAHandfulOfConsoleLinesAndVerboseGivesTheWholeLog) {
+    // Nothing of the folder can be written: every save and every log line fails.
+    fs::create_directories(data);
+    for (const char* blocked : {"Logs", "saveData", "settings.json", "Analytics"}) std::ofstream(data / blocked) << "x";
+    const Ran ran = Run({"--headless", "--days", "1", "--data-dir", data.string()});
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_NE(ran.out.find("day 1 ended"), std::string::npos) << "the game still played";
+    EXPECT_LE(ran.errLines.size(), 25u) << ran.Err();
+    for (const std::string& line : ran.errLines) {
+        // Stack frames and the log file's stamped lines stay out of the console.
+        EXPECT_EQ(line.find(VORNEL_APP), std::string::npos) << line;
+        EXPECT_NE(line.rfind("[", 0), 0u) << line;
+        EXPECT_EQ(line.find("General log:"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ran.Count("Unable to save VAR_CURRENT_SAVE_SLOT"), 2) << "once when it came, once counted at the end\n"
+                                                                     << ran.Err();
+    EXPECT_EQ(ran.Count("vornel: the game could not be saved"), 1) << ran.Err();
+
+    const Ran verbose = Run({"--headless", "--days", "1", "--verbose", "--data-dir", data.string()});
+    EXPECT_EQ(verbose.exitCode, 1);
+    EXPECT_GT(verbose.Count("General log:"), 10) << "progress is shown too";
+    EXPECT_GT(verbose.Count("Unable to save VAR_CURRENT_SAVE_SLOT"), 2) << "every time it happens";
+}
+
 TEST_F(RunTest, OptionsThatCannotGoTogetherAreRefusedBeforeAnythingRuns) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--headless", "--frames", "5", "--days", "1"},
                                                                   {"--headless", "--frames", "-5"},
