@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/RunOutcome.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
         std::cout << Vornel::CommandLine::Usage();
         return 0;
     }
+    // Before anything draws: one seed repeats every random choice of the run.
+    if (cl.seed) Engine::Random::InitState(*cl.seed);
     // Before anything is built or written: a window that cannot open ends the run at once.
     if (!cl.headless) {
         if (const std::string why = Engine::WindowUnavailableReason(); !why.empty()) {

@@ -1,23 +1,18 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
 #include <random>
 #include <utility>
+
+#include "engine/core/Random.h"
 
 namespace Qev {
 
 class ListExtension {
-    static std::uint32_t ClockSeed() {
-        return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    }
-
 public:
     ListExtension() = delete;
 
-    // Every shuffle of the game draws from this one generator. Seeded from the clock, so runs
-    // differ; tests reseed it.
-    static inline std::mt19937 rng{ClockSeed()};
+    // Every shuffle draws from the game's one random source, so a seeded run shuffles alike.
+    static inline std::mt19937& rng = Engine::Random::Source();
 
     // Fisher-Yates from the end, in place. A list of n items draws n - 1 numbers.
     template <class List>
