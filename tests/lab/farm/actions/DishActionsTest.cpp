@@ -39,10 +39,15 @@ TEST_F(DishActionsTest, FeedingGivesAPortionOfTheStockAndRefusesWhatItCannotFeed
                          Case{"differentiating", 40, BaseCellDataEnum::CELL_Unknown, 25.0f,
                               "YOU CAN'T FEED CELLS WHILST THEY ARE BEING DIFFERENTIATED."},
                          Case{"no medium", 40, BaseCellDataEnum::CELL_Stem, 0.0f,
-                              "YOU DON'T HAVE ENOUGH MEDIUM, TRY MAKING SOME AT THE MEDIUM STATION."}}) {
+                              "YOU DON'T HAVE ENOUGH MEDIUM, TRY MAKING SOME AT THE MEDIUM STATION."},
+                         Case{"full", 40, BaseCellDataEnum::CELL_Stem, 25.0f, "THIS DISH IS FULL, IT CAN'T TAKE ANY MORE MEDIUM."},
+                         Case{"full, no medium", 40, BaseCellDataEnum::CELL_Stem, 0.0f,
+                              "THIS DISH IS FULL, IT CAN'T TAKE ANY MORE MEDIUM."}}) {
         SCOPED_TRACE(c.what);
         main->ClearDish();
         if (c.alive > 0) main->AddCells(c.alive, 0, Type(c.type));
+        const bool full = std::string(c.what).starts_with("full");
+        if (full) ASSERT_TRUE(main->FeedCells(static_cast<float>(main->Capacity()), true));
         Stock()->Value(c.stock);
         const float feedBefore = main->dishFeedQuantity;
         feed->OnDroppedOverDish();
