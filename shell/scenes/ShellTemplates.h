@@ -22,6 +22,8 @@ public:
     // The scene loader's full-screen transition: a canvas over everything with the cover its
     // animator fades in ("in") and out ("out").
     static constexpr const char* kSceneTransition = "SceneTransition";
+    // The transition's line, under its root; the scene loader writes where it leads.
+    static constexpr const char* kSceneTransitionCaption = "Cover/Caption";
     static constexpr int kTransitionSortingOrder = 100;
 
     struct Art {
