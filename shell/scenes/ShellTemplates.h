@@ -53,6 +53,8 @@ public:
         static constexpr const char* kMainMenu = "Shell/Anim/MainMenu";
         static constexpr const char* kLabBorder = "Shell/Anim/LabBorder";
         static constexpr const char* kClockPanel = "Shell/Anim/ClockPanel";
+        static constexpr const char* kClockDeadline = "Shell/Anim/ClockDeadline";
+        static constexpr const char* kClockProjectPrompt = "Shell/Anim/ClockProjectPrompt";
         static constexpr const char* kBadge = "Shell/Anim/StationBadge";
         static constexpr const char* kHoverText = "Shell/Anim/RoomHoverText";
     };

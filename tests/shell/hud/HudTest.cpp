@@ -9,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
+#include "progression/quests/ActiveQuest.h"
+#include "progression/quests/BaseQuestData.h"
+#include "progression/quests/QuestManager.h"
 #include "shell/hud/ClockUI.h"
 #include "shell/hud/GrantAndRepUI.h"
 #include "shell/hud/InteractionBlocker.h"
@@ -180,6 +183,82 @@ TEST(ClockWithoutQuests, APanelWithoutAQuestManagerIsLoggedAPlainClockIsNot) {
         tw.Step();
         EXPECT_EQ(console.Has("Missing QuestManager", Engine::ConsoleEntry::Error), withPanel);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Vornel::Quests::QuestManager;
+
+// The running project under the clock: its title, a row per goal, the days left, and the tick and
+// claim once done; a claimed project leaves the panel closed and the prompt back.
+TEST_F(LabHud, TheClockPanelFollowsTheRunningProjectToItsClaim) {
+    ASSERT_TRUE(QuestManager::Exist());
+    QuestManager& quests = *QuestManager::instance;
+    // The panel was last told of the projects while the welcome still ran, which keeps the prompt away.
+    clock->UpdateQuestData();
+    EXPECT_FALSE(clock->isRequirementsOpen);
+    ASSERT_TRUE(clock->researchQuestsObjects);
+    EXPECT_TRUE(clock->researchQuestsObjects->GetNode().IsActiveSelf()) << "nothing runs: the prompt points at the menu";
+
+    auto* project = Engine::Assets::Load<Vornel::Quests::BaseQuestData>(QuestManager::QuestLocation + "Q_EveryCellType");
+    ASSERT_NE(project, nullptr);
+    ASSERT_TRUE(quests.SelectQuest(project, true));
+    tw.StepSeconds(0.5);
+    EXPECT_TRUE(clock->isRequirementsOpen);
+    EXPECT_TRUE(clock->animator->IsInState("Open"));
+    EXPECT_FALSE(clock->researchQuestsObjects->GetNode().IsActiveSelf());
+    EXPECT_EQ(clock->questNameText->text, project->title);
+    ASSERT_EQ(clock->clockRequirements.size(), 4u);
+    for (const auto& row : clock->clockRequirements) {
+        EXPECT_TRUE(row->GetNode().IsActiveInHierarchy());
+        EXPECT_NE(row->requirementImage->sprite.Get(), nullptr) << "each goal shows its kind";
+    }
+    EXPECT_TRUE(clock->researchtimerAnim->GetNode().IsActiveSelf());
+    EXPECT_EQ(clock->researchtimer->text, std::to_string(static_cast<int>(project->timeLimitToCompleteQuest)) + " DAYS");
+    EXPECT_FALSE(clock->claimRewardButton->GetNode().IsActiveSelf());
+    EXPECT_FALSE(clock->questCompleteImage->GetNode().IsActiveSelf());
+
+    // Halfway through one goal the bar glides there.
+    Vornel::Quests::ActiveQuest& running = quests.ActiveResearchQuests()->front();
+    auto& first = running.RequirementProgressions()[0].Requirement();
+    first.UpdateGoal(first.Goal() * 0.5f);
+    tw.StepSeconds(1.5);
+    EXPECT_NEAR(clock->clockRequirements[0]->requirementSlider->CurrentNumber(), 0.5f, 0.01f);
+
+    // The days left follow the clock.
+    Vornel::DaySimulator::instance->daysPassed += static_cast<int>(project->timeLimitToCompleteQuest) - 2;
+    tw.Step();
+    EXPECT_EQ(clock->researchtimer->text, "2 DAYS");
+
+    for (auto& goal : running.RequirementProgressions())
+        goal.Requirement().UpdateGoal(goal.Requirement().Goal() - goal.Requirement().CurrentValue());
+    tw.Step(2);
+    EXPECT_TRUE(clock->claimRewardButton->GetNode().IsActiveSelf());
+    EXPECT_TRUE(clock->questCompleteImage->GetNode().IsActiveSelf());
+    clock->claimRewardButton->Press();
+    tw.StepSeconds(4.0);
+    EXPECT_FALSE(quests.IsQuestActive()) << "the claim pays the project out";
+    EXPECT_FALSE(clock->isRequirementsOpen);
+    EXPECT_TRUE(clock->researchQuestsObjects->GetNode().IsActiveSelf());
+    for (const auto& row : clock->clockRequirements) EXPECT_FALSE(row->GetNode().IsActiveSelf());
+}
+
+TEST_F(LabHud, TheDialOpensAndClosesThePanelOnlyWhileAProjectRuns) {
+    clock->viewQuestRequirementsButton->Press();
+    EXPECT_FALSE(clock->isRequirementsOpen) << "nothing to show";
+    auto* project = Engine::Assets::Load<Vornel::Quests::BaseQuestData>(QuestManager::QuestLocation + "Q_EveryCellType");
+    ASSERT_TRUE(QuestManager::instance->SelectQuest(project, true));
+    tw.Step();
+    ASSERT_TRUE(clock->isRequirementsOpen);
+    tw.StepSeconds(0.3);
+    clock->viewQuestRequirementsButton->Press();
+    EXPECT_FALSE(clock->isRequirementsOpen);
+    tw.StepSeconds(0.5);
+    EXPECT_FALSE(clock->questRequirementContaner->IsActiveInHierarchy()) << "closed, the card is gone";
+    clock->viewQuestRequirementsButton->Press();
+    EXPECT_TRUE(clock->isRequirementsOpen) << "the cooldown has passed";
 }
 
 }  // namespace
