@@ -2,7 +2,9 @@
 // and the station progress bar's label.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
@@ -13,6 +15,7 @@
 #include "progression/quests/BaseQuestData.h"
 #include "progression/quests/QuestManager.h"
 #include "shell/hud/ClockUI.h"
+#include "shell/hud/ClockUIController.h"
 #include "shell/hud/GrantAndRepUI.h"
 #include "shell/hud/InteractionBlocker.h"
 #include "shell/hud/RoomHoverText.h"
@@ -259,6 +262,94 @@ TEST_F(LabHud, TheDialOpensAndClosesThePanelOnlyWhileAProjectRuns) {
     EXPECT_FALSE(clock->questRequirementContaner->IsActiveInHierarchy()) << "closed, the card is gone";
     clock->viewQuestRequirementsButton->Press();
     EXPECT_TRUE(clock->isRequirementsOpen) << "the cooldown has passed";
+}
+
+}  // namespace
+
+namespace {
+
+using Vornel::UI::ClockUIController;
+
+// The plainer clock on its own day clock: hour and minute labels, the dial, the speed cycle and the
+// night that runs past midnight to the next morning.
+class PlainClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::World& w = tw.World();
+        day = w.CreateNode("DaySimulator")->AddComponentWith<DaySimulator>([](DaySimulator& d) { d.doNotDestoryOnLoad = false; });
+        Engine::Node* node = w.CreateNode("Clock");
+        Engine::RectTransform::Of(*node);
+        for (float speed : {1.0f, 2.0f, 4.0f}) {
+            Engine::Node* b = node->AddChild("Speed" + std::to_string(static_cast<int>(speed)));
+            buttons.push_back(b->AddComponent<Engine::Button>());
+            b->SetActive(speed == 4.0f);
+        }
+        clock = node->AddComponentWith<ClockUIController>([&](ClockUIController& c) {
+            c.clockTransform = &Engine::RectTransform::Of(*node->AddChild("Dial"));
+            c.hourText = node->AddChild("Hour")->AddComponent<Engine::Text>();
+            c.minuteText = node->AddChild("Minute")->AddComponent<Engine::Text>();
+            c.workingHours = {9.0f, 17.0f};
+            c.dayTimeAngleRange = {0.0f, -240.0f};
+            c.speedButtons = {{buttons[0], 1.0f}, {buttons[1], 2.0f}, {buttons[2], 4.0f}};
+        });
+        tw.Step();
+    }
+    std::string Time() const { return clock->hourText->text + ":" + clock->minuteText->text; }
+
+    Testing::ConsoleCapture console{};
+    Testing::TestWorld tw{};
+    DaySimulator* day = nullptr;
+    std::vector<Engine::Button*> buttons{};
+    ClockUIController* clock = nullptr;
+};
+
+TEST_F(PlainClock, StartsOnTheFirstSpeedAndEachPressMovesToTheNext) {
+    EXPECT_FLOAT_EQ(day->TimeModifier(), 1.0f);
+    EXPECT_TRUE(buttons[0]->GetNode().IsActiveSelf());
+    EXPECT_FALSE(buttons[2]->GetNode().IsActiveSelf());
+    for (float want : {2.0f, 4.0f, 1.0f}) {
+        for (Engine::Button* b : buttons)
+            if (b->GetNode().IsActiveSelf()) {
+                b->Press();
+                break;
+            }
+        EXPECT_FLOAT_EQ(day->TimeModifier(), want);
+        int shown = 0;
+        for (Engine::Button* b : buttons) shown += b->GetNode().IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "one button, standing for the speed in force";
+    }
+}
+
+TEST_F(PlainClock, ReadsTheWorkingDayAndTurnsItsDial) {
+    struct Case {
+        float dayFraction;
+        const char* time;
+        float angle;
+    };
+    const Case cases[] = {{0.0f, "09:00", 0.0f}, {0.5f, "13:00", -120.0f}, {0.53125f, "13:15", -127.5f}, {1.0f, "17:00", -240.0f}};
+    for (const Case& c : cases) {
+        day->currentTime = c.dayFraction;
+        clock->UpdateTime();
+        EXPECT_EQ(Time(), c.time);
+        const float z = std::fmod(clock->clockTransform->GetTransform().LocalEulerAngles().z - c.angle + 720.0f, 360.0f);
+        EXPECT_TRUE(z < 0.01f || z > 359.99f) << c.time;
+    }
+    // A minute that rounds up to the hour reads as the next hour, never ":60".
+    clock->SetTime(9.999f);
+    EXPECT_EQ(Time(), "10:00");
+    clock->SetTime(23.999f);
+    EXPECT_EQ(Time(), "00:00");
+}
+
+TEST_F(PlainClock, TheNightRunsPastMidnightToTheNextMorning) {
+    day->lengthOfNight = 4.0f;
+    // Only the night moves the hands here: the day clock holds still.
+    day->Pause();
+    clock->DayEnd();
+    tw.StepSeconds(2.0);
+    EXPECT_EQ(Time(), "01:00");
+    tw.StepSeconds(2.5);
+    EXPECT_EQ(Time(), "09:00");
 }
 
 }  // namespace
