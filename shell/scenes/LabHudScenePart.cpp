@@ -79,6 +79,9 @@ Qev::UI::LerpToSlider* Bar(Node& parent, const std::string& name, Engine::Color 
     return rect.GetNode().AddComponentWith<Qev::UI::LerpToSlider>([&](Qev::UI::LerpToSlider& l) { l.slider = slider; });
 }
 
+// The reputation's violet, dark enough for text on white.
+constexpr Engine::Color kReputationInk = Theme::Hex(0x5B3FD9);
+
 GrantAndRepUI* BuildGrantAndReputation(Node& top) {
     // The panel is its own button: a tap shows the reputation out of 100.
     RectTransform& panel = Kit::Rect(top, "GrantAndReputation", kTopLeft, kTopLeft, kTopLeft, {40.0f, -48.0f}, {700.0f, 136.0f});
@@ -109,16 +112,30 @@ GrantAndRepUI* BuildGrantAndReputation(Node& top) {
     reputation.GetComponent<Engine::Image>()->raycastTarget = false;
     Kit::Icon(reputation, Vornel::UI::IconKind::Reputation, {-105.0f, 0.0f}, 88.0f);
     Qev::UI::LerpToSlider* bar = Bar(reputation, "Bar", Theme::kReputation, kCentre, kCentre, {-50.0f, 0.0f}, {190.0f, 40.0f});
-    Engine::Text* outOf = ShellTemplates::PlacedLabel(panel.GetNode(), "ReputationText", "", TextStyle::Label, Theme::kReputation,
-                                                      {0.0f, 1.0f}, {515.0f, -168.0f}, {300.0f, 48.0f}, true);
+    // A tap lays the reputation out of 100 over its bar, on a face of its own, in the gauge's own
+    // colour taken darker so it reads on white.
+    RectTransform& overview = Kit::Rect(reputation, "Overview", kCentre, kCentre, kCentre, {45.0f, 0.0f}, {212.0f, 88.0f});
+    auto* backing = overview.GetNode().AddComponent<Engine::Image>();
+    backing->color = Theme::kPanel;
+    backing->raycastTarget = false;
+    Engine::Text* outOf = ShellTemplates::PlacedLabel(overview.GetNode(), "ReputationText", "", TextStyle::Heading, kReputationInk,
+                                                      kCentre, {0.0f, 4.0f}, {212.0f, 64.0f}, true);
+    outOf->wrap = false;
     outOf->raycastTarget = false;
     return panel.GetNode().AddComponentWith<GrantAndRepUI>([&](GrantAndRepUI& g) {
         g.grantText = sliding;
         g.grantTextScale = pulse;
         g.reputationSlider = bar;
         g.reputationText = outOf;
+        g.overviewBacking = backing;
     });
 }
+
+// The stats overview's cells: in from the panel's rounded ends, apart in the middle, the numbers
+// settling a little below their row's middle as they slide in.
+constexpr float kStatsOverviewMargin = 36.0f;
+constexpr float kStatsOverviewGap = 24.0f;
+constexpr float kStatsOverviewDrop = -2.0f;
 
 LabStatsUI* BuildStats(Node& top, Engine::Canvas* canvas) {
     RectTransform& panel = Kit::Rect(top, "LabStats", kTopLeft, kTopLeft, kTopLeft, {40.0f, -200.0f}, {680.0f, 120.0f});
@@ -150,11 +167,33 @@ LabStatsUI* BuildStats(Node& top, Engine::Canvas* canvas) {
         if (i < 2) icon->color = rows[i].color;
         bars[i] = Bar(panel.GetNode(), rows[i].name, rows[i].color, {0.0f, 0.5f}, {0.0f, 0.5f}, {x + 66.0f, 0.0f}, {84.0f, 26.0f});
         points[i] = bars[i]->GetNode().GetComponent<RectTransform>();
-        numbers[i] = ShellTemplates::PlacedLabel(panel.GetNode(), std::string(rows[i].name) + "Number", "", TextStyle::Caption,
-                                                 Theme::kInk, {0.0f, 0.0f}, {x + 80.0f, -40.0f}, {170.0f, 36.0f}, true);
+    }
+    // A tap lays the four numbers over the bars, two by two on a face of their own, where nothing
+    // of the HUD covers them.
+    RectTransform& overview = Kit::Fill(panel.GetNode(), "Overview");
+    auto* backing = overview.GetNode().AddComponent<Engine::Image>();
+    backing->sprite = Kit::Art(Theme::Art::kPill);
+    backing->type = Engine::Image::Type::Sliced;
+    backing->color = Theme::kPanel;
+    backing->raycastTarget = false;
+    for (int i = 0; i < 4; ++i) {
+        const float top = i < 2 ? 1.0f : 0.5f;
+        Node& line = Kit::Rect(overview.GetNode(), std::string(rows[i].name) + "Line", {0.0f, top - 0.5f}, {1.0f, top}, kCentre,
+                               {0.0f, 0.0f}, {0.0f, 0.0f}).GetNode();
+        const float left = i % 2 == 0 ? kStatsOverviewMargin : 340.0f + kStatsOverviewGap;
+        const float cellWidth = 340.0f - kStatsOverviewMargin - kStatsOverviewGap;
+        titles[i] = ShellTemplates::PlacedLabel(line, std::string(rows[i].name) + "Title", rows[i].title, TextStyle::Caption, Theme::kInk,
+                                                {0.0f, 0.5f}, {left + 60.0f, kStatsOverviewDrop}, {120.0f, 44.0f});
+        titles[i]->alignment = TextAlignment::MiddleLeft;
+        titles[i]->wrap = false;
+        numbers[i] = ShellTemplates::PlacedLabel(line, std::string(rows[i].name) + "Number", "", TextStyle::Label, Theme::kInk, {0.0f, 0.5f},
+                                                 {left + cellWidth - 95.0f, kStatsOverviewDrop}, {190.0f, 44.0f}, true);
+        numbers[i]->alignment = TextAlignment::MiddleRight;
         numbers[i]->wrap = false;
-        titles[i] = ShellTemplates::PlacedLabel(panel.GetNode(), std::string(rows[i].name) + "Title", rows[i].title, TextStyle::Caption,
-                                                Theme::kMutedText, {0.0f, 0.0f}, {x + 80.0f, -72.0f}, {170.0f, 32.0f});
+        // A stock in the thousands shrinks to its cell.
+        numbers[i]->bestFit = true;
+        numbers[i]->minSize = 18;
+        numbers[i]->maxSize = Kit::SizeOf(TextStyle::Label);
     }
     auto* stats = panel.GetNode().AddComponentWith<LabStatsUI>([&](LabStatsUI& s) {
         s.uiCanvas = canvas;
@@ -179,6 +218,7 @@ LabStatsUI* BuildStats(Node& top, Engine::Canvas* canvas) {
         s.feedLevelText = numbers[3];
         s.feedLevelTitle = titles[3];
         s.feedLevelTransform = points[3];
+        s.overviewBacking = backing;
     });
     stats->Keep(button->onClick.Add([stats] { stats->ViewTextOverviews(); }));
     return stats;
