@@ -240,7 +240,9 @@ struct ResearchPanel {
 };
 
 constexpr int kClockRows = 4;
-constexpr glm::vec2 kResearchPanelSize{320.0f, 292.0f};
+constexpr glm::vec2 kResearchPanelSize{290.0f, 292.0f};
+// Under the clock's time, clear of the END DAY button to its left.
+constexpr float kResearchPanelDrop = -28.0f;
 constexpr float kPanelHead = 104.0f;
 constexpr float kPanelRow = 44.0f;
 constexpr float kPanelFoot = 24.0f;
@@ -276,7 +278,7 @@ ResearchPanel BuildResearchPanel(Node& clock) {
     ResearchPanel out;
     // Right under the clock, its right edge on the clock's.
     Kit::Panel card = Kit::MakePanel(clock, "ResearchPanel", kResearchPanelSize);
-    card.root->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -16.0f}, kResearchPanelSize);
+    card.root->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kResearchPanelDrop}, kResearchPanelSize);
     card.root->GetNode().AddComponent<Engine::CanvasGroup>();
     card.body->raycastTarget = false;
     out.panel = &card.root->GetNode();
@@ -316,12 +318,14 @@ ResearchPanel BuildResearchPanel(Node& clock) {
     out.deadlineAnimator = tag.GetNode().AddComponent<Engine::Animator>();
     out.deadlineAnimator->SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kClockDeadline));
 
-    // Done: a tick on the top left corner and the claim hanging under the card.
-    out.completed = Kit::Icon(*out.panel, "Completed", "UI/Art/IconTick", {0.0f, 0.0f}, 64.0f);
-    out.completed->GetRectTransform().Set({0.0f, 1.0f}, {0.0f, 1.0f}, kCentre, {8.0f, -8.0f}, {64.0f, 64.0f});
+    // Done: the claim under the goals, its tick beside its word.
+    Qev::UI::GraphicalButton* claim = Kit::MakeButton(*out.panel, "Claim", "CLAIM", Vornel::UI::ButtonStyle::Primary, {240.0f, kClaimHeight});
+    claim->GetComponent<RectTransform>()->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPanelFoot}, {kResearchPanelSize.x - 48.0f, kClaimHeight});
+    claim->textComponent->GetRectTransform().Stretch(64.0f, 0.0f, 16.0f, 0.0f);
+    out.claim = claim;
+    out.completed = Kit::Icon(out.claim->GetNode(), "Completed", "UI/Art/IconTick", {0.0f, 0.0f}, 56.0f);
+    out.completed->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, kCentre, {48.0f, 0.0f}, {56.0f, 56.0f});
     out.completed->raycastTarget = false;
-    out.claim = Kit::MakeButton(*out.panel, "Claim", "CLAIM", Vornel::UI::ButtonStyle::Primary, {240.0f, kClaimHeight});
-    out.claim->GetComponent<RectTransform>()->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPanelFoot}, {kResearchPanelSize.x - 48.0f, kClaimHeight});
     out.panel->AddComponentWith<FitPanelToRows>([&](FitPanelToRows& fit) {
         fit.card = card.root;
         for (ClockRequirementUI* row : out.rows) fit.rows.emplace_back(&row->GetNode());
@@ -329,9 +333,9 @@ ResearchPanel BuildResearchPanel(Node& clock) {
     });
 
     // While nothing runs: a prompt where the card would be.
-    Engine::Button* prompt = Kit::MakeButton(clock, "ProjectPrompt", "PICK A PROJECT", Vornel::UI::ButtonStyle::Primary, {300.0f, 96.0f});
-    prompt->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -16.0f}, {300.0f, 96.0f});
-    Kit::Tint(*prompt, Theme::kReputation, Theme::Hex(0x5B3FD9));
+    Engine::Button* prompt = Kit::MakeButton(clock, "ProjectPrompt", "NEW PROJECT", Vornel::UI::ButtonStyle::Primary, {kResearchPanelSize.x, 96.0f});
+    prompt->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, kResearchPanelDrop}, {kResearchPanelSize.x, 96.0f});
+    Kit::Tint(*prompt, kReputationInk, Theme::Hex(0x4A31B8));
     out.promptButton = prompt;
     out.prompt = prompt->GetNode().AddComponent<Engine::Animator>();
     out.prompt->SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kClockProjectPrompt));
