@@ -25,7 +25,6 @@
 #include "shell/camera/MainCameraPositionManager.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
-#include "shell/scenes/SceneNames.h"
 #include "staff/character/CharacterVisual.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/placement/DragAndDropStaffMember.h"
@@ -70,10 +69,7 @@ Extent DrawnExtent(const StaffMember& member) {
 class StaffPlaces : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         ASSERT_TRUE(StaffManager::Exist());
         ASSERT_TRUE(LabStationManager::Exist());
         player = StaffManager::instance->userStaffMember.Get();

@@ -15,7 +15,6 @@
 #include "shell/hud/GrantAndRepUI.h"
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
-#include "shell/scenes/SceneNames.h"
 #include "support/LabOpening.h"
 #include "support/Pictures.h"
 #include "support/TestWorld.h"
@@ -31,10 +30,7 @@ protected:
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
         if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
         Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         ASSERT_TRUE(LabUIManager::Exist() && QuestManager::Exist());
     }
     void TearDown() override { Engine::Console::SetSink({}); }

@@ -16,7 +16,6 @@
 #include "shell/hud/GrantAndRepUI.h"
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
-#include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"
 #include "support/TestWorld.h"
@@ -79,10 +78,7 @@ double Contrast(Engine::Color a, Engine::Color b) {
 class HudReadability : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         ASSERT_TRUE(LabUIManager::Exist());
         hud = &LabUIManager::instance->GetNode();
         LabUIManager::instance->labStatsUI->ViewTextOverviews();

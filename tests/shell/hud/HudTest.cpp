@@ -22,7 +22,6 @@
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/ProgressBar.h"
-#include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"
 #include "support/TestWorld.h"
@@ -35,10 +34,7 @@ using Vornel::DaySimulator;
 class LabHud : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         ASSERT_TRUE(LabUIManager::Exist());
         ASSERT_TRUE(DaySimulator::Exist());
         clock = LabUIManager::instance->clockUI.Get();
