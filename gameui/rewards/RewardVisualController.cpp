@@ -122,6 +122,19 @@ Engine::RectTransform* RewardVisualController::GetMoveTo(Quests::RewardType rewa
     return nullptr;
 }
 
+Engine::RectTransform* RewardVisualController::GetMoveTo(Staff::StaffMemberActivity activity) const {
+    using Staff::StaffMemberActivity;
+    switch (activity) {
+        case StaffMemberActivity::FeedCellsStation: return feedObject.Get();
+        case StaffMemberActivity::StemCellStation: return cellHappinessObject.Get();
+        case StaffMemberActivity::DifferentiationStation: return cellsUIObject.Get();
+        case StaffMemberActivity::SocialStation: return productivityObject.Get();
+        default: break;
+    }
+    Qev::ConsoleLog::PrintWarning("Unimplemented staff member activity in RewardVisualController on " + GetNode().GetName());
+    return nullptr;
+}
+
 bool RewardVisualController::PlayWorkCompleted(glm::vec3 position, Engine::Sprite* workCompletedSprite,
                                                Engine::RectTransform* destinationObject, Callback onComplete) {
     if (!Engine::IsLive(destinationObject)) return false;

@@ -18,6 +18,7 @@
 #include "presentation/audio/SimpleAudioEvent.h"
 #include "presentation/easing/EasingLerp.h"
 #include "gameui/rewards/RewardType.h"
+#include "staff/roster/StaffMemberActivity.h"
 
 namespace Vornel::Staff {
 class StaffMember;
@@ -58,6 +59,9 @@ public:
                              int ammount = 1, Callback onComplete = {}, bool aboveRewardPopup = false);
     // The HUD counter of a reward kind; none when that target is not set.
     Engine::RectTransform* GetMoveTo(Quests::RewardType rewardType) const;
+    // The HUD gauge a station's finished work flies to; none, with a warning, for an activity that
+    // is no station's or whose work shows nowhere (idle, resting, research papers).
+    Engine::RectTransform* GetMoveTo(Staff::StaffMemberActivity activity) const;
     // position is a screen point, its z the distance from the camera. False, with nothing shown,
     // without a destination.
     bool PlayWorkCompleted(glm::vec3 position, Engine::Sprite* workCompletedSprite,

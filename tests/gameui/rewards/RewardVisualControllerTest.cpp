@@ -147,6 +147,25 @@ TEST_F(RewardVisuals, RewardKindsFindTheirCounters) {
     EXPECT_EQ(console.Count("Unimplemented quest reward in RewardVisualController onRewards"), 1u);
 }
 
+TEST_F(RewardVisuals, StationsFindTheirGaugesAndTheRestAreWarnedOf) {
+    using Vornel::Staff::StaffMemberActivity;
+    Engine::RectTransform* feed = &MakeBox(*root, "Feed", {0.0f, 800.0f}, {100.0f, 100.0f});
+    Engine::RectTransform* cells = &MakeBox(*root, "Cells", {100.0f, 800.0f}, {100.0f, 100.0f});
+    Engine::RectTransform* happiness = &MakeBox(*root, "CellHappiness", {200.0f, 800.0f}, {100.0f, 100.0f});
+    Engine::RectTransform* productivity = &MakeBox(*root, "Productivity", {-100.0f, 800.0f}, {100.0f, 100.0f});
+    controller->feedObject = feed;
+    controller->cellsUIObject = cells;
+    controller->cellHappinessObject = happiness;
+    controller->productivityObject = productivity;
+    const std::pair<StaffMemberActivity, Engine::RectTransform*> cases[] = {
+        {StaffMemberActivity::FeedCellsStation, feed},       {StaffMemberActivity::StemCellStation, happiness},
+        {StaffMemberActivity::DifferentiationStation, cells}, {StaffMemberActivity::SocialStation, productivity},
+        {StaffMemberActivity::Idle, nullptr},                {StaffMemberActivity::IdleByStation, nullptr},
+        {StaffMemberActivity::StaffRoom, nullptr},           {StaffMemberActivity::ResearchPaperStation, nullptr}};
+    for (const auto& [activity, gauge] : cases) EXPECT_EQ(controller->GetMoveTo(activity), gauge) << static_cast<int>(activity);
+    EXPECT_EQ(console.Count("Unimplemented staff member activity in RewardVisualController on Rewards"), 4u);
+}
+
 // The bubble's animation ends in the event that completes it: the icon then flies from it and the
 // station is paid one gap later.
 TEST_F(RewardVisuals, AWorkBubbleHandsItsIconOnWhenItsAnimationEnds) {

@@ -158,7 +158,7 @@ TEST(SaveSlotLabels, ReadDebugEmptyOrTheDayMonthAndYearOfTheLastSave) {
     };
     const Case cases[] = {{"used", false, false, "Ada L.", "Ada L.", "5/3/2020", true},
                           {"used untitled", false, false, "", "Slot 2", "5/3/2020", true},
-                          {"empty", false, true, "My lab", "My lab", "Empty", false},
+                          {"empty", false, true, "My lab", "Empty slot", "Empty", false},
                           {"debug", true, false, "Ada L.", "DEBUG", "(kept)", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +182,7 @@ TEST(SaveSlotLabels, ReadDebugEmptyOrTheDayMonthAndYearOfTheLastSave) {
         EXPECT_EQ(ui->saveTitleText->text, c.wantTitle);
         EXPECT_EQ(ui->saveDateText->text, c.wantDate);
         EXPECT_EQ(ui->deleteSaveBtn->IsInteractable(), c.deletable);
+        EXPECT_EQ(ui->deleteSaveBtn->GetNode().IsActiveSelf(), !c.empty) << "an empty slot shows no bin";
     }
 }
 
