@@ -8,9 +8,7 @@ namespace Qev::Movement {
 glm::vec3 LerpFollowPosition::GetTargetPosition() const {
     Engine::Node* target = transformToFollow.Get();
     if (!target) return position;
-    const glm::vec3 p = target->GetTransform().Position();
-    return {lerpPositionFollowAxes.x ? p.x : 0.0f, lerpPositionFollowAxes.y ? p.y : 0.0f,
-            lerpPositionFollowAxes.z ? p.z : 0.0f};
+    return lerpPositionFollowAxes.Mask(target->GetTransform().Position());
 }
 
 void LerpFollowPosition::OnStarted() {

@@ -12,9 +12,7 @@ glm::quat FromEuler(const glm::vec3& degrees) { return glm::quat(glm::radians(de
 glm::vec3 LerpFollowRotation::GetTargetRotation() const {
     Engine::Node* target = transformToFollow.Get();
     if (!target) return rotation;
-    const glm::vec3 e = target->GetTransform().EulerAngles();
-    return {lerpRotationFollowAxes.x ? e.x : 0.0f, lerpRotationFollowAxes.y ? e.y : 0.0f,
-            lerpRotationFollowAxes.z ? e.z : 0.0f};
+    return lerpRotationFollowAxes.Mask(target->GetTransform().EulerAngles());
 }
 
 float LerpFollowRotation::CorrectFloat(float value) {

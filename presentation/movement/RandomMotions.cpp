@@ -16,6 +16,18 @@ glm::vec3 DrawOffsets(glm::vec3& maxOffsets) {
     }
     return offsets;
 }
+
+// Moves a leg on by this frame; once it has run its course a new one starts: a new target, then
+// a new rate. True then.
+template <class NewTarget>
+bool LegDone(float& alpha, float& speed, float minSpeed, float maxSpeed, NewTarget&& newTarget) {
+    alpha += speed * Engine::Time::DeltaTime();
+    if (alpha <= 1.0f) return false;
+    alpha = 0.0f;
+    newTarget();
+    speed = Engine::Random::Range(minSpeed, maxSpeed);
+    return true;
+}
 }  // namespace
 
 void RandomMotions::OnStarted() {
@@ -58,13 +70,8 @@ void RandomMotions::UpdatePosition() {
         t.SetPosition(p);
     else
         t.SetLocalPosition(p);
-    PosAlpha += CurrentPosSpeed * Engine::Time::DeltaTime();
-    if (PosAlpha > 1.0f) {
-        PosAlpha = 0.0f;
-        SetNewPositionTarget();
-        CurrentPosSpeed = Engine::Random::Range(MinPosSpeed, MaxPosSpeed);
+    if (LegDone(PosAlpha, CurrentPosSpeed, MinPosSpeed, MaxPosSpeed, [this] { SetNewPositionTarget(); }))
         PositionLerpStart = t.LocalPosition();
-    }
 }
 
 void RandomMotions::UpdateRotation() {
@@ -75,13 +82,8 @@ void RandomMotions::UpdateRotation() {
         t.SetRotation(q);
     else
         t.SetLocalRotation(q);
-    RotAlpha += CurrentRotSpeed * Engine::Time::DeltaTime();
-    if (RotAlpha > 1.0f) {
-        RotAlpha = 0.0f;
-        SetNewRotationTarget();
-        CurrentRotSpeed = Engine::Random::Range(MinRotSpeed, MaxRotSpeed);
+    if (LegDone(RotAlpha, CurrentRotSpeed, MinRotSpeed, MaxRotSpeed, [this] { SetNewRotationTarget(); }))
         RotationLerpStart = t.LocalRotation();
-    }
 }
 
 void RandomMotions::UpdateScale() {
@@ -89,13 +91,8 @@ void RandomMotions::UpdateScale() {
     Engine::Transform& t = GetTransform();
     // A world scale cannot be set: in global space the legs run but the scale stays.
     if (tranformSpace == TranformSpace::Local) t.SetLocalScale(glm::mix(ScaleLerpStart, ScaleTarget, ScaleAlpha));
-    ScaleAlpha += CurrentScaleSpeed * Engine::Time::DeltaTime();
-    if (ScaleAlpha > 1.0f) {
-        ScaleAlpha = 0.0f;
-        SetNewScaleTarget();
-        CurrentScaleSpeed = Engine::Random::Range(MinScaleSpeed, MaxScaleSpeed);
+    if (LegDone(ScaleAlpha, CurrentScaleSpeed, MinScaleSpeed, MaxScaleSpeed, [this] { SetNewScaleTarget(); }))
         ScaleLerpStart = t.LocalScale();
-    }
 }
 
 void RandomMotions::ResetRotation() {

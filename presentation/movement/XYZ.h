@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace Qev::Movement {
 
 // The world axes a follower copies from its target; the others are held at 0.
@@ -7,6 +9,9 @@ struct XYZ {
     bool x = false;
     bool y = false;
     bool z = false;
+
+    // The chosen components of v, the others 0.
+    glm::vec3 Mask(const glm::vec3& v) const { return {x ? v.x : 0.0f, y ? v.y : 0.0f, z ? v.z : 0.0f}; }
 };
 
 // The share of the gap a follower closes this frame. A factor of 2 or more overshoots by at least

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/render/PixelImage.h"
 #include "engine/ui/UiFixture.h"
+#include "presentation/widgets/InkRows.h"
 #include "presentation/widgets/CanvasHelper.h"
 #include "presentation/widgets/CurvedText.h"
 #include "presentation/widgets/ExtendedRichTextLabel.h"
@@ -173,19 +173,9 @@ TEST(WarpedText, OneNarrowCharacterSitsUprightAtTheCurvesMiddleAndNothingIsLeftU
 
 class WarpedDrawing : public UiTesting::UiTest {
 protected:
-    // Rows of the frame holding any ink.
     int RowsWithInk() {
         Step();
-        Engine::PixelImage frame;
-        EXPECT_TRUE(Engine::RenderSystem::Of(World()).GetRenderer().ReadPixels(frame));
-        int rows = 0;
-        for (int y = 0; y < frame.Height(); ++y)
-            for (int x = 0; x < frame.Width(); ++x)
-                if (frame.GetPixel(x, y).r > 0.5f) {
-                    ++rows;
-                    break;
-                }
-        return rows;
+        return WidgetTesting::RowsWithInk(World());
     }
     template <class Label>
     Label* MakeLabel() {
