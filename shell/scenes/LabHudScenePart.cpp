@@ -12,8 +12,10 @@
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "gameui/GameUiKit.h"
+#include "gameui/GameUiTemplates.h"
 #include "gameui/Theme.h"
 #include "presentation/movement/ScaleToAndBack.h"
+#include "presentation/widgets/CanvasHelper.h"
 #include "presentation/widgets/IntSlidingNumberText.h"
 #include "presentation/widgets/LerpToSlider.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,8 +29,10 @@
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "staff/placement/RoomHoverText.h"
+#include "shell/hud/SafeAreaSettings.h"
 #include "engine/physics/Layers.h"
 #include "lab/LabRooms.h"
+#include "progression/projects_ui/ProjectsUiTemplates.h"
 #include "base/scenes/LabSceneParts.h"
 #include "shell/scenes/ShellTemplates.h"
 
@@ -468,7 +472,7 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
 }
 
 void BuildRoomHoverText(Node& canvas) {
-    RectTransform& pill = Kit::Rect(canvas, "RoomHoverText", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 200.0f}, {560.0f, 100.0f});
+    RectTransform& pill = Kit::Rect(canvas, "RoomHoverText", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 400.0f}, {560.0f, 100.0f});
     auto* image = pill.GetNode().AddComponent<Engine::Image>();
     image->sprite = Kit::Art(Theme::Art::kPill);
     image->type = Engine::Image::Type::Sliced;
@@ -486,13 +490,31 @@ void BuildRoomHoverText(Node& canvas) {
     });
 }
 
+// The research-project boxes hang from the top border on the UI canvas: they keep clear of a notch
+// with it. The rest of that canvas (fade, menus, popups) still covers the whole screen.
+void FitProjectBoxesToSafeArea(Engine::World& world) {
+    Node* canvas = world.Find(Vornel::UI::GameUiTemplates::kGameUiCanvas);
+    Node* boxes = canvas ? canvas->FindChild(Vornel::Quests::ProjectsUiTemplates::kProjectsHud) : nullptr;
+    if (!boxes || canvas->FindChild("SafeArea")) return;
+    Node& safeArea = Kit::Fill(*canvas, "SafeArea").GetNode();
+    safeArea.SetSiblingIndex(boxes->SiblingIndex());
+    boxes->SetParent(&safeArea, false);
+    canvas->AddComponent<CanvasHelper>();
+}
+
 void AddHud(const Vornel::LabSceneParts::Context& context) {
     Engine::World& world = context.world;
     Engine::Layers::SetName(Vornel::LabRooms::kStationLayer, Vornel::LabRooms::kStationLayerName);
     Node& canvasNode = ShellTemplates::MakeCanvas(world, "LabHUD", 0);
     auto* canvas = canvasNode.GetComponent<Engine::Canvas>();
-    Node& top = Kit::Rect(canvasNode, "Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 520.0f}).GetNode();
-    Node& bottom = Kit::Rect(canvasNode, "Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 320.0f}).GetNode();
+    // The borders and their labels keep clear of a notch and rounded corners; the blocker still
+    // covers the whole screen.
+    Vornel::Shell::SafeAreaSettings::Apply(canvas->ScaleFactor());
+    Node& safeArea = Kit::Fill(canvasNode, "SafeArea").GetNode();
+    canvasNode.AddComponent<CanvasHelper>();
+    FitProjectBoxesToSafeArea(world);
+    Node& top = Kit::Rect(safeArea, "Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 520.0f}).GetNode();
+    Node& bottom = Kit::Rect(safeArea, "Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 320.0f}).GetNode();
     // A soft shelf under the top row, so the rooms behind never crowd the numbers.
     Kit::Panel shelf = Kit::MakePanel(top, "Shelf", {1160.0f, 520.0f}, {}, Theme::WithAlpha(Theme::kPanelAlt, 0.94f));
     shelf.root->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 40.0f}, {1160.0f, 540.0f});
@@ -501,7 +523,7 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
     LabStatsUI* stats = BuildStats(top, canvas);
     NewHamburgerMenu* bar = BuildMenuBar(bottom);
     ClockUI* clock = BuildClock(top, bar);
-    BuildRoomHoverText(canvasNode);
+    BuildRoomHoverText(safeArea);
     // Over the HUD and the lab, under the UI canvas's popups and stories.
     Engine::Image* blocker = Kit::Scrim(canvasNode, "InteractionBlocker", Theme::WithAlpha(Theme::kPanel, 0.0f), true);
     blocker->GetNode().SetActive(false);
@@ -509,7 +531,7 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
         b.doNotDestoryOnLoad = false;
         b.blockingLayer = &blocker->GetNode();
     });
-    auto* border = canvasNode.AddComponent<Engine::Animator>();
+    auto* border = safeArea.AddComponent<Engine::Animator>();
     border->SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kLabBorder));
     canvasNode.AddComponentWith<LabUIManager>([&](LabUIManager& m) {
         // Each visit of the lab brings a fresh root with that visit's panels.
