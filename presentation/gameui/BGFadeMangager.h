@@ -34,6 +34,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
@@ -42,6 +43,11 @@ private:
     bool IsClear() const;
 
     Engine::RoutineHandle fadeRoutine{};
+    // Where the running fade ends, and whether it has yet (its routine stops, unfinished, when
+    // the node goes off).
+    Engine::Color fadeTarget_{};
+    bool fadeBlocks_ = false;
+    bool fadeUnfinished_ = false;
 };
 
 }  // namespace Vornel::UI
