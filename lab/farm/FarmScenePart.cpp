@@ -13,8 +13,8 @@
 #include "foundation/util/NumberText.h"
 #include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/freezer/Freezer.h"
-#include "presentation/gameui/GameUiTemplates.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "gameui/GameUiTemplates.h"
+#include "base/scenes/LabSceneParts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "ProjectScreensFixture.h"
 #include "progression/rewards/QuestRewardData.h"
-#include "presentation/gameui/rewards/RewardVisualController.h"
+#include "gameui/rewards/RewardVisualController.h"
 #include "shell/hud/GrantAndRepUI.h"
 
 namespace ProjectScreenTests {
