@@ -51,6 +51,8 @@ void SaveSlotData::RebuildFromSavedObjects() {
     const auto newest = SaveToDisk::NewestSaveIn(SaveToDisk::SlotFolder(slotNumber));
     if (!newest) return;
     isEmpty = false;
+    // Its title is not known until the lab names its player; the number stands in meanwhile.
+    saveTitle.clear();
     lastModified.Set(Variables::Serialized::DateTime::FromSystemClock(*newest, Variables::Serialized::DateTimeKind::Local));
     // An unreadable record has been reported as it was set aside; this only says what came of it.
     ConsoleLog::Print("The record of save slot " + std::to_string(slotNumber) +
