@@ -50,8 +50,14 @@ void RewardVisual::Inititalize(Engine::RectTransform* originalObject, Engine::Re
     StartRoutine(MoveTo(originalObject, destinationObject));
 }
 
-// Switched off mid-flight (its routine stops with it): it lands now rather than never.
-void RewardVisual::OnDisabled() { Land(); }
+// Switched off mid-flight (its routine stops with it): it lands now rather than never; destroyed,
+// it calls nobody.
+void RewardVisual::OnDisabled() {
+    if (IsPendingDestroy())
+        landing_ = nullptr;
+    else
+        Land();
+}
 
 void RewardVisual::Land() {
     Callback landing = std::exchange(landing_, nullptr);

@@ -46,9 +46,15 @@ void RewardVisualController::CreateRewardVisuals(Engine::RectTransform* original
 }
 
 // A switched-off controller runs no routine: its launches pay now and leave the rest of their
-// icons unsent, and the icons flying under it land at once as they go off.
+// icons unsent, and the icons flying under it land at once as they go off. One being destroyed
+// calls nobody.
 void RewardVisualController::OnDisabled() {
     Singleton<RewardVisualController>::OnDisabled();
+    // Going away with its scene: whoever waits on a launch goes too, and must not be called now.
+    if (IsPendingDestroy()) {
+        launches_.clear();
+        return;
+    }
     while (!launches_.empty()) FinishLaunch(launches_.front().first);
 }
 

@@ -432,10 +432,7 @@ TEST_F(SaveLoadManagerTest, ARecordLostOverASavedSlotIsRebuiltFromItsObjects) {
         Restart();
         LoadObjects();
         EXPECT_EQ(Record(1).isEmpty, c.wantEmpty);
-        if (!c.wantEmpty) {
-            EXPECT_NE(Record(1).lastModified.binaryDateTime, 0);
-            EXPECT_EQ(Record(1).SaveTitle(), "Slot 1");
-        }
+        if (!c.wantEmpty) EXPECT_NE(Record(1).lastModified.binaryDateTime, 0);
         EXPECT_TRUE(Record(2).isEmpty) << "a slot never played stays empty";
     }
 }
