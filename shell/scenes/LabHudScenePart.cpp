@@ -25,6 +25,8 @@
 #include "shell/hud/ClockUI.h"
 #include "shell/hud/GrantAndRepUI.h"
 #include "gameui/InteractionBlocker.h"
+#include "gameui/rewards/RewardVisualController.h"
+#include "foundation/util/TransformExtension.h"
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
@@ -502,6 +504,28 @@ void FitProjectBoxesToSafeArea(Engine::World& world) {
     canvas->AddComponent<CanvasHelper>();
 }
 
+// Rewards fly to the HUD piece that counts them: grant and reputation to their chips, a station's
+// work to the gauge it feeds, cells to the dish button. Without these every icon is skipped and its
+// reward paid on the spot, unseen.
+void PointRewardsAtTheHud(Engine::World& world, Node& hud) {
+    using Vornel::UI::GameUiTemplates;
+    Node* root = world.Find(std::string(GameUiTemplates::kGameUiCanvas) + "/" + GameUiTemplates::kRewardLayer + "/RewardVisualController");
+    auto* visuals = root == nullptr ? nullptr : root->GetComponent<Vornel::UI::RewardVisualController>();
+    if (visuals == nullptr) return;
+    auto rect = [&](const char* name) -> RectTransform* {
+        Node* node = Qev::TransformExtension::FindDeepChild(hud, name);
+        return node == nullptr ? nullptr : node->GetComponent<RectTransform>();
+    };
+    visuals->grantsUIObject = rect("Grant");
+    visuals->reputationObject = rect("Reputation");
+    visuals->productivityObject = rect("ProductivityIcon");
+    visuals->staffHappinessObject = rect("StaffHappinessIcon");
+    visuals->cellHappinessObject = rect("CellHappinessIcon");
+    visuals->feedObject = rect("FeedIcon");
+    visuals->cellsUIObject = rect("CultureDish");
+    visuals->freezerObject = rect("Freezer");
+}
+
 void AddHud(const Vornel::LabSceneParts::Context& context) {
     Engine::World& world = context.world;
     Engine::Layers::SetName(Vornel::LabRooms::kStationLayer, Vornel::LabRooms::kStationLayerName);
@@ -544,6 +568,7 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
         m.surroundUIAnimator = border;
         m.pointerDownUpLayerMask = Engine::Layers::Bit(Vornel::LabRooms::kStationLayer);
     });
+    PointRewardsAtTheHud(world, canvasNode);
 }
 
 const Vornel::LabScenePart hudPart(800, "HUD", AddHud);
