@@ -20,6 +20,7 @@ void LabStationTuning::ApplyTo(BaseLabStation& station) const {
     station.staffEnergyModifier = staffEnergyModifier;
     station.hasStaffAnimation = hasStaffAnimation;
     station.staffAnimation = staffAnimation;
+    if (onUpgradedEvent) station.onUpgradedEvent = onUpgradedEvent;
     if (auto* medium = dynamic_cast<FeedingLabStation*>(&station)) medium->feedForCompletion = feedForCompletion;
     if (auto* stem = dynamic_cast<StemCellStation*>(&station)) {
         stem->cellHappinessIncreaseOnComplete = cellHappinessIncreaseOnComplete;
@@ -52,6 +53,7 @@ void LabStationTuning::VisitFields(Engine::FieldVisitor& v) {
     v("maxStaffOnStation", maxStaffOnStation);
     v("workToCompleteTask", workToCompleteTask);
     v("stationUpgradeAmount", stationUpgradeAmount);
+    v("onUpgradedEvent", onUpgradedEvent);
     v("staffEnergyModifier", staffEnergyModifier);
     v("hasStaffAnimation", hasStaffAnimation);
     v("staffAnimation", staffAnimation);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/DataAsset.h"
+#include "foundation/variables/EventVariable.h"
 #include "staff/character/StaffAnimationTriggerEnum.h"
 
 namespace Vornel::Lab::Station {
@@ -45,6 +46,9 @@ public:
     // The differentiation station.
     float maxCompletionTime = 1.0f;
     float minAliveCellOutcome = 0.25f;
+    // The equipment event that unlocks the station and shortens its task; none for a station no
+    // equipment improves.
+    Engine::Ref<Qev::EventVariable> onUpgradedEvent{};
 };
 
 }  // namespace Vornel::Lab::Station
