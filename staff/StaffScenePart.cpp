@@ -15,7 +15,7 @@
 #include "foundation/variables/FloatVariable.h"
 #include "lab/stations/LabLayout.h"
 #include "progression/story/StoryDataDataAsset.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "staff/character/StaffCharacterTemplate.h"
 #include "staff/hiring/SavedStaffCollaborationManager.h"
 #include "staff/hiring/StaffCollaborationManager.h"

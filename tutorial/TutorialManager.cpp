@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "base/tutorial/MainTutorial.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
-#include "presentation/gameui/menus/SupplierUIMenu.h"
-#include "shell/RateTheGamePopup.h"
+#include "gameui/menus/SupplierUIMenu.h"
+#include "gameui/RateTheGamePopup.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
 #include "shell/hud/LabUIManager.h"
 #include "tutorial/TutorialPopUp.h"
 
@@ -28,6 +30,18 @@ constexpr float kPopUpDelay = 0.5f;
 constexpr float kOfficePopUpDelay = 2.0f;
 
 Lab::NewHamburgerMenu* MenuBar() { return Lab::LabUIManager::Exist() ? Lab::LabUIManager::instance->hamburgerUI.Get() : nullptr; }
+
+// The menus sit below the tutorial and ask it through this whether they are locked.
+// What holds back during the main tutorial (adverts, the main story) sits below it.
+[[maybe_unused]] const bool mainTutorialLinked = (MainTutorial::isRunning = [] {
+    if (!TutorialManager::Exist()) return false;
+    const TutorialManager& tutorial = *TutorialManager::instance;
+    return tutorial.isTutorialEnabled && !tutorial.IsMainTutorialComplete();
+}, true);
+
+[[maybe_unused]] const bool menuLockLinked = (UI::PopUpMenuEditorController::lockedByTutorial = [] {
+    return TutorialManager::Exist() && TutorialManager::instance->IsMenuForceLocked();
+}, true);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "foundation/saveload/SaveLoadManager.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "tutorial/SavedTutorialManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPopUp.h"

@@ -8,15 +8,14 @@
 #include "lab/equipment/NewEquipmentAnimationController.h"
 #include "lab/equipment/UpgradeEventManager.h"
 #include "lab/variables/SharedVariablesManager.h"
-// The purchases count towards achievements (a call up, kept to the three counts and the full shop).
-#include "progression/achievements/AchivementManager.h"
+#include "base/achievements/AchievementCounter.h"
 #include "staff/roster/StaffManager.h"
 
 namespace Vornel::Lab::Equipment {
 
 namespace {
 using Qev::Analytics::AnalyticsWrapper;
-using Achivements::AchivementManager;
+using Achivements::AchievementCounter;
 
 const char* Kind(const EquipmentBase* item) { return item->isRoom ? "ROOM" : "EQUIPEMENT"; }
 }  // namespace
@@ -76,16 +75,16 @@ bool EquipmentManager::EquipmentPurchase(EquipmentBase* item, bool force) {
         if (Staff::StaffManager::staffHappinessSettings)
             ChangeStaffHappiness(Staff::StaffManager::staffHappinessSettings->onPurchaseNewEquipment);
         RemoveFromCatalogue(item);
-        if (purchasableEquipment.empty() && AchivementManager::Exist())
-            AchivementManager::instance->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__14_PLATINUMLAB);
+        if (AchievementCounter* counter = AchievementCounter::Live(); counter != nullptr && purchasableEquipment.empty())
+            counter->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__14_PLATINUMLAB);
         if (savedEquipmentManager && !savedEquipmentManager->HasPurchasedEquipment(item)) {
             savedEquipmentManager->AddEquipment(item);
             if (purchaseOrUpgradeEvent) purchaseOrUpgradeEvent->Invoke();
         }
         if (!force) {
             if (purchaseEquipment_ACTION) purchaseEquipment_ACTION->Invoke();
-            if (AchivementManager::Exist())
-                AchivementManager::instance->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::BUY_EQUIPMENT, 1.0f);
+            if (AchievementCounter* counter = AchievementCounter::Live())
+                counter->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::BUY_EQUIPMENT, 1.0f);
         }
     }
     RefreshEquipmentPrerequisites();
@@ -119,8 +118,8 @@ int EquipmentManager::UpgradeEquipment(EquipmentBase* item, bool& wasUpgraded) {
         ChangeStaffHappiness(Staff::StaffManager::staffHappinessSettings->onUpdatedNewEquipment);
     AnalyticsWrapper::SendResourceUpdate("GRANT", -static_cast<float>(price), "UPGRADE", item->EquipmentName());
     AnalyticsWrapper::SendDesignEventUpdate("EQUIPEMENT", "UPGRADE", Kind(item), item->EquipmentName());
-    if (AchivementManager::Exist())
-        AchivementManager::instance->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::UPGRADE_EQUIPMENT, 1.0f);
+    if (AchievementCounter* counter = AchievementCounter::Live())
+        counter->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::UPGRADE_EQUIPMENT, 1.0f);
     if (updatedEquipment_ACTION) updatedEquipment_ACTION->Invoke();
     RefreshEquipmentPrerequisites();
     return GetUpgradeLevel(item);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
 #include "presentation/widgets/SlidingNumberText.h"
 
 namespace Vornel::Lab::Equipment {

@@ -25,8 +25,8 @@
 #include "lab/equipment/UpgradeEventManager.h"
 #include "lab/stations/LabStationManager.h"
 #include "lab/stations/StaffRoomStation.h"
-#include "presentation/gameui/GameUiTemplates.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "gameui/GameUiTemplates.h"
+#include "base/scenes/LabSceneParts.h"
 
 namespace {
 

@@ -20,12 +20,11 @@
 #include "lab/equipment/NewEquipmentAnimationController.h"
 #include "lab/equipment/RequestToPurchase.h"
 #include "lab/equipment/RoomUpgradeCard.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
-#include "presentation/gameui/menus/ClosedAtStart.h"
-#include "presentation/gameui/menus/MenuTemplates.h"
-#include "presentation/gameui/widgets/AspectLockRectTransform.h"
-#include "progression/story/StoryDataDataAsset.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
+#include "gameui/menus/ClosedAtStart.h"
+#include "gameui/menus/MenuTemplates.h"
+#include "gameui/widgets/AspectLockRectTransform.h"
 
 namespace Vornel::Lab::Equipment {
 

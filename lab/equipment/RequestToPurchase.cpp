@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "lab/equipment/EquipmentPopupUI.h"
-// The approval is a story: one call up to the story player.
 #include "progression/story/StoryManager.h"
 
 namespace Vornel::Lab::Equipment {

@@ -3,7 +3,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/equipment/EquipmentManager.h"
 #include "lab/stations/StaffRoomStation.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 
 namespace Vornel::Lab::Equipment {
 

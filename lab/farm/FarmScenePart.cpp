@@ -12,8 +12,8 @@
 #include "foundation/saveload/SaveLoadManager.h"
 #include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/freezer/Freezer.h"
-#include "presentation/gameui/GameUiTemplates.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "gameui/GameUiTemplates.h"
+#include "base/scenes/LabSceneParts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "presentation/gameui/rewards/RewardVisualController.h"
+#include "gameui/rewards/RewardVisualController.h"
 #include "staff/placement/DragAndDropStaffMember.h"
 #include "staff/roster/StaffMember.h"
 

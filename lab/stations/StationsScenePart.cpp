@@ -31,9 +31,9 @@
 #include "lab/stations/StationWorkBar.h"
 #include "lab/stations/StemCellStation.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/GameUiTemplates.h"
-#include "shell/hud/ProgressBar.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "gameui/GameUiTemplates.h"
+#include "lab/stations/ProgressBar.h"
+#include "base/scenes/LabSceneParts.h"
 #include "staff/placement/DragAndDropStaffMember.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "presentation/easing/TransformRoutineLerps.h"
 #include "progression/projects_ui/ResearchRequiermentsBox.h"
 #include "progression/quests/QuestManager.h"
-#include "shell/hud/LabUIManager.h"
+#include "gameui/LabHud.h"
 #include "shell/hud/NewHamburgerMenu.h"
 
 namespace Vornel::UI {
@@ -22,15 +22,15 @@ void QuestSelection::OnStarted() {
         Keep(questManager->onQuestRewardCollection.Add([this] { CheckForCompletedQuests(); }));
         Keep(questManager->onQuestUpdate.Add([this] { DrawTabs(); }));
     }
-    if (Lab::LabUIManager::Exist()) {
-        Lab::LabUIManager& hud = *Lab::LabUIManager::instance;
+    if (Lab::LabHud* live = Lab::LabHud::Live()) {
+        Lab::LabHud& hud = *live;
         // The tabs stand over the lab with the HUD's border, and leave with it for a story.
-        Keep(hud.surroundUIOnScreen.Add([this] {
+        Keep(hud.BorderCameOnScreen().Add([this] {
             ShowTabs(true);
             CheckForCompletedQuests();
         }));
-        Keep(hud.surroundUIOffScreen.Add([this] { ShowTabs(false); }));
-        if (!hamburgerMenu) hamburgerMenu = hud.hamburgerUI;
+        Keep(hud.BorderWentOffScreen().Add([this] { ShowTabs(false); }));
+        if (!hamburgerMenu) hamburgerMenu = hud.MenuBar();
         if (!hud.IsBorderOnScreen()) ShowTabs(false);
     }
     uiAnimator = GetComponent<Engine::Animator>();

@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "foundation/log/ConsoleLog.h"
 #include "presentation/audio/QevAudioManager.h"
-#include "presentation/gameui/rewards/RewardVisualController.h"
+#include "gameui/rewards/RewardVisualController.h"
 #include "presentation/movement/ScaleToAndBack.h"
 #include "progression/quests/BaseQuestData.h"
 #include "progression/rewards/QuestRewardData.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/audio/SimpleAudioEvent.h"
 #include "presentation/movement/SimpleConstantRotate.h"
-#include "progression/rewards/RewardType.h"
+#include "gameui/rewards/RewardType.h"
 
 namespace Vornel::Quests {
 

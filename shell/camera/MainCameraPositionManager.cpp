@@ -7,6 +7,13 @@
 
 namespace Vornel::Util {
 
+namespace {
+// The stories sit below the camera manager and move the camera through this.
+[[maybe_unused]] const bool cameraLinked = (LabCamera::live = []() -> LabCamera* {
+    return MainCameraPositionManager::Exist() ? MainCameraPositionManager::instance.Get() : nullptr;
+}, true);
+}  // namespace
+
 void MainCameraPositionManager::OnCreated() {
     Singleton<MainCameraPositionManager>::OnCreated();
     labCamera = GetComponent<Engine::Camera>();

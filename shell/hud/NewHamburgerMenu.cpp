@@ -3,9 +3,9 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
-#include "presentation/gameui/BGFadeMangager.h"
-#include "presentation/gameui/menus/PopUpMenuEditorController.h"
-#include "shell/hud/HamburgerUI.h"
+#include "gameui/BGFadeMangager.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
+#include "gameui/menus/HamburgerUI.h"
 #include "shell/hud/LabUIManager.h"
 
 namespace Vornel::Lab {

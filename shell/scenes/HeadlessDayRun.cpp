@@ -9,7 +9,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "shell/scenes/SceneNames.h"
 
 namespace Vornel {

@@ -16,10 +16,10 @@
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/audio/BackingTrackManager.h"
 #include "shell/audio/VornelAudioManager.h"
-#include "shell/debug/DebugSettings.h"
-#include "shell/debug/DebugTools.h"
-#include "shell/hud/BackgroundTriggerEffect.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/debug/DebugSettings.h"
+#include "base/debug/DebugTools.h"
+#include "lab/variables/BackgroundTriggerEffect.h"
+#include "base/scenes/LabSceneParts.h"
 #include "shell/scenes/SceneNames.h"
 
 namespace {

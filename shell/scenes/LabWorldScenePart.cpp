@@ -10,15 +10,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/variables/FloatVariable.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
 #include "lab/equipment/EquipmentBase.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
 #include "shell/camera/CameraScreenResolution.h"
 #include "shell/camera/MainCameraPositionManager.h"
 #include "shell/hud/BackgroundManager.h"
 #include "shell/hud/BackgroundTriggerEffectManager.h"
 #include "lab/LabRooms.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "shell/scenes/ShellTemplates.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/Theme.h"
 #include "presentation/movement/SimpleConstantHover.h"
 
 namespace Vornel::Shell {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "presentation/gameui/GameUiKit.h"
+#include "gameui/GameUiKit.h"
 #include "presentation/widgets/GraphicalButton.h"
 
 namespace Vornel::Shell {

@@ -16,7 +16,7 @@
 #include "progression/story/TwoStaffStoryBuilder.h"
 #include "shell/scenes/SceneNames.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
-#include "presentation/gameui/drag/DishActionUI.h"
+#include "gameui/drag/DishActionUI.h"
 #include "support/ConsoleCapture.h"
 #include "support/TestWorld.h"
 #include "tutorial/SavedTutorialManager.h"

@@ -4,6 +4,13 @@
 
 namespace Vornel::Tutorial {
 
+namespace {
+// The screens below the tutorial show a drag through this.
+[[maybe_unused]] const bool handLinked = (UI::PointingHand::live = []() -> UI::PointingHand* {
+    return TutorialHand::Exist() ? TutorialHand::instance.Get() : nullptr;
+}, true);
+}  // namespace
+
 void TutorialHand::PlayTapAction(Engine::RectTransform* objectToTap, TapHandAction* tapAction) {
     (void)objectToTap;
     (void)tapAction;

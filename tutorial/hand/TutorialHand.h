@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/singleton/Singleton.h"
+#include "gameui/PointingHand.h"
 
 namespace Vornel::Tutorial {
 
@@ -21,7 +22,7 @@ class DragHandAction;
 //
 // No hand is drawn yet: the calls keep their callbacks' promises (a fade's completion runs at
 // once) and otherwise do nothing.
-class TutorialHand : public Qev::Singleton<TutorialHand> {
+class TutorialHand : public Qev::Singleton<TutorialHand>, public UI::PointingHand {
 public:
     using Callback = std::function<void()>;
 
@@ -40,6 +41,10 @@ public:
     // With fadeBackIn the hand comes back waitBeforeFadeBackIn seconds after it has faded out.
     void FadeOut(Callback onComplete, bool fadeBackIn);
     void WaitThenFadeIn();
+    void ShowDrag(Engine::RectTransform* from, Engine::RectTransform* to) override { PlayDragAction(from, to); }
+    void HideWhileDragging() override { FadeOut(nullptr, false); }
+    void ComeBackAfterDrag() override { WaitThenFadeIn(); }
+    void StopShowing() override { StopCurrentAction(false); }
     void ResetHandTransform();
 
     Engine::Ref<Engine::RectTransform> hand{};

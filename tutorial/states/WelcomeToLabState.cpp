@@ -5,7 +5,7 @@
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/stations/LabStationManager.h"
 #include "progression/story/StoryManager.h"
-#include "shell/hud/LabUIManager.h"
+#include "gameui/LabHud.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
 
@@ -22,7 +22,7 @@ Engine::Node* PlayerCharacter() {
 
 void WelcomeToLabState::Enter() {
     TutorialState::Enter();
-    if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->SetUpTutorialUI();
+    if (Lab::LabHud* hud = Lab::LabHud::Live()) hud->SetUpTutorialUI();
     if (Engine::Node* player = PlayerCharacter()) player->SetActive(false);
     if (Lab::Station::LabStationManager::Exist()) Lab::Station::LabStationManager::instance->LockAllStations();
     if (Story::StoryManager::Exist())

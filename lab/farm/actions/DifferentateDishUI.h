@@ -4,9 +4,9 @@
 
 #include "engine/core/Object.h"
 #include "lab/farm/BaseCellData.h"
-#include "presentation/gameui/drag/DishActionUI.h"
-#include "presentation/gameui/menus/CellSelectUI.h"
-#include "presentation/gameui/menus/StaffSelectUI.h"
+#include "gameui/drag/DishActionUI.h"
+#include "lab/farm/ui/CellSelectUI.h"
+#include "staff/ui/StaffSelectUI.h"
 #include "staff/roster/StaffMember.h"
 
 namespace Vornel::Farm {

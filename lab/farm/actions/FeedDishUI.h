@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/variables/FloatVariable.h"
 #include "presentation/audio/SimpleAudioEvent.h"
-#include "presentation/gameui/drag/DishActionUI.h"
+#include "gameui/drag/DishActionUI.h"
 
 namespace Vornel::Farm {
 

@@ -7,7 +7,7 @@
 #include "lab/actions/GeneratedAction.h"
 #include "lab/actions/GeneratedActionManager.h"
 #include "lab/farm/BaseCellData.h"
-#include "shell/debug/DebugSettings.h"
+#include "base/debug/DebugSettings.h"
 #include "support/ReportCapture.h"
 
 namespace LabVariablesTests {

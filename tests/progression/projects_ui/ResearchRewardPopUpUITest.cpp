@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/rewards/RewardVisualController.h"
+#include "gameui/rewards/RewardVisualController.h"
 #include "progression/projects_ui/ProjectsUiTemplates.h"
 #include "progression/rewards/QuestRewardData.h"
 #include "progression/quests/QuestFixture.h"

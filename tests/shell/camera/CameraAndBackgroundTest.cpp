@@ -12,7 +12,7 @@
 #include "shell/camera/CameraScreenResolution.h"
 #include "shell/camera/MainCameraPositionManager.h"
 #include "shell/hud/BackgroundManager.h"
-#include "shell/hud/BackgroundTriggerEffect.h"
+#include "lab/variables/BackgroundTriggerEffect.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"

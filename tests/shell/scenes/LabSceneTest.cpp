@@ -11,7 +11,7 @@
 #include "lab/variables/SharedVariablesManager.h"
 #include "presentation/audio/QevAudioManager.h"
 #include "shell/audio/BackingTrackManager.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 #include "shell/scenes/HeadlessDayRun.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/LabOpening.h"

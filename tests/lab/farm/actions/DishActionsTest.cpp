@@ -6,7 +6,7 @@
 #include "lab/farm/actions/FeedDishUI.h"
 #include "lab/farm/actions/FreezeDishUI.h"
 #include "lab/stations/DifferentiationStation.h"
-#include "presentation/gameui/menus/MenuTemplates.h"
+#include "gameui/menus/MenuTemplates.h"
 
 namespace {
 

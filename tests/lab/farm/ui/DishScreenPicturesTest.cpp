@@ -10,7 +10,7 @@
 #include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "lab/farm/visuals/CultureDishCellVisualController.h"
-#include "presentation/gameui/drag/DishActionUI.h"
+#include "gameui/drag/DishActionUI.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "engine/input/Input.h"
