@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "lab/equipment/BoostUI.h"
 #include "lab/equipment/EquipmentCard.h"
 #include "lab/equipment/EquipmentManager.h"
 #include "lab/equipment/EquipmentPopupUI.h"
@@ -105,6 +106,12 @@ Node& ScrollingList(Node& page, float top, float spacing) {
     scroll->horizontal = false;
     return content.GetNode();
 }
+
+struct IconKindOr {
+    std::string art;
+    Engine::Color soft;
+    Engine::Color ink;
+};
 
 struct Shared {
     EquipmentPopupUI* menu = nullptr;
@@ -250,6 +257,64 @@ Qev::UI::SlidingNumberText* GrantPill(Node& body) {
     });
 }
 
+// The boosts page: one boost's card with its price and BUY, the boosts owned and USE.
+void BuildBoostPage(Node& page, EquipmentPopupUI& menu) {
+    const float intro = UI::MenuTemplates::PageIntro(page, "A boost gives the whole team a lift for a day.");
+    RectTransform& card = Kit::Rect(page, "Boost", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -intro}, {0.0f, 1040.0f});
+    Sliced(card.GetNode(), Theme::Art::kPanel, Theme::kPanelAlt)->raycastTarget = false;
+    Engine::Image* disc = Kit::Icon(card.GetNode(), "PictureDisc", Theme::Art::kCircle, {0.0f, 0.0f}, 300.0f);
+    disc->color = Theme::kPanel;
+    disc->GetRectTransform().Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -Theme::kPadding}, {300.0f, 300.0f});
+    Engine::Image* picture = Kit::Icon(disc->GetNode(), "Picture", "Lab/Boosts/Boost", {0.0f, 0.0f}, 260.0f);
+    picture->preserveAspect = true;
+    Engine::Text* title = Kit::Label(card.GetNode(), "Title", "Team Boost", TextStyle::Title, Theme::kInk);
+    title->GetRectTransform().Set({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -352.0f}, {-2.0f * Theme::kPadding, 72.0f});
+    title->wrap = false;
+    Engine::Text* about = Kit::Label(card.GetNode(), "About",
+                                     "For one day every member of the lab has a quarter more energy, happiness and "
+                                     "productivity. Then they are back to how they were.",
+                                     TextStyle::Body, Theme::kMutedText, TextAlignment::UpperCenter);
+    about->GetRectTransform().Set({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -436.0f}, {-4.0f * Theme::kPadding, 130.0f});
+    about->lineSpacing = 1.15f;
+
+    // Two rows: the price and BUY, the boosts owned and USE.
+    auto row = [&](const char* name, float y, const std::string& caption, IconKindOr icon) {
+        RectTransform& pill = Kit::Rect(card.GetNode(), name, {0.0f, 0.0f}, {0.0f, 0.0f}, kLeft,
+                                        {Theme::kPadding + 40.0f, y}, {300.0f, 96.0f});
+        Sliced(pill.GetNode(), Theme::Art::kPill, icon.soft)->raycastTarget = false;
+        Engine::Image* mark = Kit::Icon(pill.GetNode(), "Icon", icon.art, {0.0f, 0.0f}, 64.0f);
+        mark->GetRectTransform().Set(kLeft, kLeft, kCentre, {50.0f, 0.0f}, {64.0f, 64.0f});
+        Engine::Text* number = Kit::Label(pill.GetNode(), "Number", "0", TextStyle::Heading, icon.ink, TextAlignment::MiddleLeft);
+        number->wrap = false;
+        number->GetRectTransform().Stretch(96.0f, 0.0f, 16.0f, 0.0f);
+        auto* sliding = number->GetNode().AddComponentWith<Qev::UI::SlidingNumberText>([&](Qev::UI::SlidingNumberText& s) {
+            s.numberText = number;
+            s.isInt = true;
+        });
+        auto* button = Kit::MakeButton(card.GetNode(), std::string(name) + "Button", caption, UI::ButtonStyle::Primary,
+                                       {300.0f, Theme::kButtonHeight}, {0.0f, 0.0f});
+        button->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, kRight, {-Theme::kPadding - 40.0f, y},
+                                                   {300.0f, Theme::kButtonHeight});
+        return std::make_pair(sliding, static_cast<Engine::Button*>(button));
+    };
+    auto [cost, buy] = row("Price", 300.0f, "BUY", {Theme::Art::kIconGrant, kGrantSoft, kGrantInk});
+    auto [count, use] = row("Owned", 156.0f, "USE", {"Lab/Boosts/Boost", Theme::kPrimarySoft, Theme::kPrimaryPressed});
+    Engine::Text* status = Kit::Label(card.GetNode(), "Status", "", TextStyle::Label, Theme::kInk);
+    status->fontStyle = Engine::FontStyle::Bold;
+    status->GetRectTransform().Set({0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 56.0f}, {-2.0f * Theme::kPadding, 48.0f});
+    status->wrap = false;
+    auto* panel = card.GetNode().AddComponentWith<BoostUI>([&](BoostUI& b) {
+        b.equipmentUI = &menu;
+        b.boostCostText = cost;
+        b.boostCountText = count;
+        b.purchaseButton = buy;
+        b.useBoostButton = use;
+        b.statusText = status;
+    });
+    panel->Keep(buy->onClick.Add([panel] { panel->PurchaseBoost(); }));
+    panel->Keep(use->onClick.Add([panel] { panel->UseBoost(); }));
+}
+
 void BuildNewItemPopUp(Node& root, EquipmentPopupUI& menu) {
     Node& holder = Kit::Fill(root, "NewItem").GetNode();
     holder.AddComponentWith<Engine::Animator>([](Engine::Animator& a) {
@@ -320,6 +385,8 @@ void EquipmentShopTemplates::BuildEquipmentMenu(Node& root) {
     const float itemIntro = MenuTemplates::PageIntro(itemPage, "Better kit makes for quicker work and happier staff.");
     Node& itemList = ScrollingList(itemPage, itemIntro, Theme::kGap);
     for (EquipmentBase* item : items) BuildCard<EquipmentCard>(itemList, item, kItemCardHeight, shared);
+
+    BuildBoostPage(*frame.pages[2], *menu);
 
     // The tutorial's rays point at the staff room's card.
     if (menu->staffRoomCard) {
