@@ -4,6 +4,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/stations/DifferentiationStation.h"
 #include "lab/stations/FeedingLabStation.h"
+#include "lab/stations/ResearchPaperStation.h"
 #include "lab/stations/SocialLabStation.h"
 #include "lab/stations/StemCellStation.h"
 
@@ -30,6 +31,7 @@ void LabStationTuning::ApplyTo(BaseLabStation& station) const {
         social->productionIncreaseOnComplete = productionIncreaseOnComplete;
         social->productivityReductionOverDay = productivityReductionOverDay;
     }
+    if (auto* paper = dynamic_cast<ResearchPaperStation*>(&station)) paper->maxCompletionTime = maxCompletionTime;
     if (auto* differentiation = dynamic_cast<DifferentiationStation*>(&station)) {
         differentiation->maxCompletionTime = maxCompletionTime;
         differentiation->minAliveCellOutcome = minAliveCellOutcome;

@@ -12,6 +12,11 @@
 #include "lab/equipment/EquipmentManager.h"
 #include "lab/equipment/EquipmentPopupUI.h"
 #include "lab/equipment/UpgradeEventManager.h"
+#include "lab/farm/BaseCellData.h"
+#include "lab/freezer/Freezer.h"
+#include "lab/papers/ResearchPaperUI.h"
+#include "lab/stations/LabStationManager.h"
+#include "lab/stations/ResearchPaperStation.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/camera/MainCameraPositionManager.h"
 #include "shell/hud/LabUIManager.h"
@@ -83,6 +88,30 @@ TEST_F(EconomyPictures, TheSuppliersMenuWithItsOffers) {
     suppliers->TabThreePressed();
     tw.StepSeconds(0.5);
     Save("suppliers_2_premium.png");
+}
+
+TEST_F(EconomyPictures, TheResearchPaperScreensPages) {
+    auto* desk = Vornel::Lab::Station::LabStationManager::instance->ResearchPaperStation();
+    auto* screen = tw.World().Find("GameUICanvas/Menus/ResearchPaperUI")->GetComponent<Vornel::Lab::Station::ResearchPaperUI>();
+    ASSERT_NE(screen, nullptr);
+    Vornel::Shared::Freezer::instance->AddToFreezer(Vornel::Farm::BaseCellData::GetByEnum(Vornel::Farm::BaseCellDataEnum::CELL_Stem), 40);
+    Vornel::Shared::Freezer::instance->AddToFreezer(Vornel::Farm::BaseCellData::GetByEnum(Vornel::Farm::BaseCellDataEnum::CELL_Neuron), 12);
+    screen->OpenMenu();
+    tw.StepSeconds(1.0);
+    Save("paper_1_cells.png");
+    screen->CloseMenu();
+    tw.StepSeconds(0.5);
+    ASSERT_TRUE(desk->StartNewResearchPaper(Vornel::Farm::BaseCellData::GetByEnum(Vornel::Farm::BaseCellDataEnum::CELL_Stem), 40));
+    desk->SavedResearchPaper()->stationCompleted = true;
+    desk->SavedResearchPaper()->peerReviewRating = 0.7f;
+    Vornel::SharedVariablesManager::instance->LabReputation()->ForceSetValue(0.35f);
+    screen->OpenMenu();
+    tw.StepSeconds(1.0);
+    Save("paper_2_journals.png");
+    screen->JournalSelected(screen->mediumJournal.Get());
+    tw.StepSeconds(3.0);
+    Save("paper_3_review.png");
+    EXPECT_TRUE(screen->reviewScreen->IsActiveInHierarchy());
 }
 
 // Each room at level 1, 2 and 3: old, modern and futuristic, seen whole.
