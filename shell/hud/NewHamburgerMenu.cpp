@@ -93,6 +93,9 @@ void NewHamburgerMenu::OnStarted() {
     if (!menus[Index(MenuButtons::ResearchProjects)])
         if (Engine::Node* node = GetWorld().Find(kResearchMenuPath))
             menus[Index(MenuButtons::ResearchProjects)] = node->GetComponent<UI::PopUpMenuEditorController>();
+    if (!menus[Index(MenuButtons::Equipment)])
+        if (Engine::Node* node = GetWorld().Find(kEquipmentMenuPath))
+            menus[Index(MenuButtons::Equipment)] = node->GetComponent<UI::PopUpMenuEditorController>();
     // A button whose screen this lab does not have is left out of the bar; a bar left with no
     // button goes.
     bool anyShown = false;

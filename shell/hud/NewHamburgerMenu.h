@@ -49,6 +49,8 @@ public:
 
     // Where the research-project menu is looked for when the scene gave the bar none.
     static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";
+    // And the equipment shop.
+    static constexpr const char* kEquipmentMenuPath = "GameUICanvas/Menus/EquipmentMenu";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;

@@ -458,7 +458,7 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
     panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {984.0f, 210.0f});
     RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 0.0f, 40.0f, 0.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->spacing = 200.0f;
+    layout->spacing = 110.0f;
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
@@ -466,8 +466,11 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
         ShellTemplates::CaptionedIconButton(row.GetNode(), "CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed, {});
     Engine::Button* research = ShellTemplates::CaptionedIconButton(row.GetNode(), "ResearchProjects", ShellTemplates::Art::kResearch,
                                                                    "RESEARCH", Theme::kReputation, {});
+    Engine::Button* equipment = ShellTemplates::CaptionedIconButton(row.GetNode(), "Equipment", "Lab/Equipment/Art/IconEquipment",
+                                                                    "EQUIPMENT", Theme::kAccent, {});
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
         bar.cultureDishButton = dish;
+        bar.equipmentButton = equipment;
         bar.researchProjectButton = research;
         bar.hideButtonsWithoutScreens = true;
     });
