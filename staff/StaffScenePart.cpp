@@ -14,6 +14,7 @@
 #include "foundation/variables/EventVariable.h"
 #include "foundation/variables/FloatVariable.h"
 #include "lab/stations/LabLayout.h"
+#include "lab/variables/SharedVariablesManager.h"
 #include "progression/story/StoryDataDataAsset.h"
 #include "base/scenes/LabSceneParts.h"
 #include "staff/character/StaffCharacterTemplate.h"
@@ -99,6 +100,8 @@ void AddStaff(const LabSceneParts::Context& context) {
         m.colaberatorsRunOutofEnergy = Stories("Collaborator");
         m.collaboratorRunOutOfEnergyNoStaff = Stories("CollaboratorNoStaff");
         m.userRunOutOfEnergy = Stories("User");
+        m.numberOfStaffTracker =
+            Assets::Load<Qev::Variables::FloatVariable>(Vornel::SharedVariablesManager::DATA_LOCAITON + "VAR_NUMBER_OF_STAFF");
     });
 
     // After the staff manager: the player's saved record is bound to its definition.

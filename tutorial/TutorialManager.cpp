@@ -7,6 +7,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "gameui/menus/SupplierUIMenu.h"
@@ -209,6 +210,8 @@ void TutorialManager::EndTutorial() {
         Farm::CultureDishSwapManager::instance->UnlockFreezing(true);
         Farm::CultureDishSwapManager::instance->EnableUnwantedTutorialObjects(false);
     }
+    // Random dilemmas come from the end of the main tutorial on.
+    if (Dilemmas::DilemmaManager::Exist()) Dilemmas::DilemmaManager::instance->UnlockDilemmaSystem();
     EnableTriggeredTutorials();
 }
 

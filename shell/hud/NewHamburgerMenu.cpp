@@ -89,13 +89,15 @@ void NewHamburgerMenu::SetMenu(MenuButtons menuButton, UI::PopUpMenuEditorContro
 
 void NewHamburgerMenu::OnStarted() {
     isPopupOpen = false;
-    // The research team's menu, found where the lab's UI canvas keeps its menus.
-    if (!menus[Index(MenuButtons::ResearchProjects)])
-        if (Engine::Node* node = GetWorld().Find(kResearchMenuPath))
-            menus[Index(MenuButtons::ResearchProjects)] = node->GetComponent<UI::PopUpMenuEditorController>();
-    if (!menus[Index(MenuButtons::Equipment)])
-        if (Engine::Node* node = GetWorld().Find(kEquipmentMenuPath))
-            menus[Index(MenuButtons::Equipment)] = node->GetComponent<UI::PopUpMenuEditorController>();
+    // The menus the other screens' parts put where the lab's UI canvas keeps its menus.
+    auto findMenu = [this](const char* path) -> UI::PopUpMenuEditorController* {
+        Engine::Node* node = GetWorld().Find(path);
+        return node != nullptr ? node->GetComponent<UI::PopUpMenuEditorController>() : nullptr;
+    };
+    if (!menus[Index(MenuButtons::ResearchProjects)]) menus[Index(MenuButtons::ResearchProjects)] = findMenu(kResearchMenuPath);
+    if (!achivementMenu) achivementMenu = findMenu(kAchievementsMenuPath);
+    if (!labMemeberUI) labMemeberUI = findMenu(kLabMembersMenuPath);
+    if (!menus[Index(MenuButtons::Equipment)]) menus[Index(MenuButtons::Equipment)] = findMenu(kEquipmentMenuPath);
     // A button whose screen this lab does not have is left out of the bar; a bar left with no
     // button goes.
     bool anyShown = false;

@@ -51,6 +51,8 @@ public:
     static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";
     // And the equipment shop.
     static constexpr const char* kEquipmentMenuPath = "GameUICanvas/Menus/EquipmentMenu";
+    static constexpr const char* kAchievementsMenuPath = "GameUICanvas/Menus/AchievementsMenu";
+    static constexpr const char* kLabMembersMenuPath = "GameUICanvas/Menus/StaffMenu";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;

@@ -458,7 +458,8 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
     panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {984.0f, 210.0f});
     RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 0.0f, 40.0f, 0.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->spacing = 110.0f;
+    // Room for five captioned buttons side by side; fewer close up in the middle.
+    layout->spacing = 64.0f;
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
@@ -468,10 +469,16 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
                                                                    "RESEARCH", Theme::kReputation, {});
     Engine::Button* equipment = ShellTemplates::CaptionedIconButton(row.GetNode(), "Equipment", "Lab/Equipment/Art/IconEquipment",
                                                                     "EQUIPMENT", Theme::kAccent, {});
+    Engine::Button* members = ShellTemplates::CaptionedIconButton(row.GetNode(), "LabMembers", ShellTemplates::Art::kTeam,
+                                                                  "LAB MEMBERS", Theme::kPrimary, {});
+    Engine::Button* achievements = ShellTemplates::CaptionedIconButton(row.GetNode(), "Achievements", ShellTemplates::Art::kTrophy,
+                                                                       "ACHIEVEMENTS", Theme::kGrant, {});
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
         bar.cultureDishButton = dish;
         bar.equipmentButton = equipment;
         bar.researchProjectButton = research;
+        bar.labMemberButton = members;
+        bar.achivementButton = achievements;
         bar.hideButtonsWithoutScreens = true;
     });
 }

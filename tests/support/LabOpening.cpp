@@ -1,5 +1,6 @@
 #include "support/LabOpening.h"
 
+#include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/TestWorld.h"
@@ -10,6 +11,8 @@ namespace Testing {
 void PassTheOpening() {
     if (Vornel::Tutorial::TutorialManager::Exist()) Vornel::Tutorial::TutorialManager::instance->IsMainTutorialComplete(true);
     if (Vornel::Story::StoryManager::Exist()) Vornel::Story::StoryManager::instance->CallTheFinishOnCurrentStory({});
+    // The tutorial's end switches random dilemmas on; a test of the lab asks for one when it wants one.
+    if (Vornel::Dilemmas::DilemmaManager::Exist()) Vornel::Dilemmas::DilemmaManager::instance->dilemiasUnlocked = false;
 }
 
 bool OpenTheLab(TestWorld& world) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -139,9 +141,13 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     EXPECT_FALSE(dish2.empty());
     EXPECT_NE(dish1, dish2) << "the second day grew on from what the first one saved";
     EXPECT_NE(find(days[0], "  career Undergraduate, main story "), "");
-    // The welcome story of the new game went on by itself; the second day, resumed, had none.
-    EXPECT_EQ(find(days[0], "  stories played"), "  stories played 1");
-    EXPECT_EQ(find(days[1], "  stories played"), "  stories played 0");
+    // The welcome story of the new game went on by itself; the second day, resumed, had none. Each
+    // dilemma answered (by itself, too) told two more: its opening and its follow-up.
+    auto answered = [](const std::vector<std::string>& day) {
+        return std::count_if(day.begin(), day.end(), [](const std::string& l) { return l.rfind("  dilemma D_", 0) == 0; });
+    };
+    EXPECT_EQ(find(days[0], "  stories played"), "  stories played " + std::to_string(1 + 2 * answered(days[0])));
+    EXPECT_EQ(find(days[1], "  stories played"), "  stories played " + std::to_string(2 * answered(days[1])));
 }
 
 // The report once read "reputation 0.080000006" where the game shows 0.08.
