@@ -63,27 +63,46 @@ bool DrawsBefore(const Canvas* a, const Canvas* b) {
 }
 }  // namespace
 
-bool Canvas::IsRootCanvas() const {
-    for (const Node* n = GetNode().Parent(); n; n = n->Parent())
-        if (n->GetComponent<Canvas>()) return false;
-    return true;
-}
+namespace {
+// The canvas whose layout is running, so the elements it measures can be noted; and a number per
+// layout pass, so an element noted twice in one pass is listed once.
+Canvas* gLayingOut = nullptr;
+std::uint64_t gLayoutPass = 0;
+// A layout that still moves things after this many passes in a row waits for the next check.
+constexpr int kMaxPassesInARow = 3;
+}  // namespace
+
+bool Canvas::IsRootCanvas() const { return const_cast<Canvas*>(this)->RootCanvas() == this; }
 
 Canvas* Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (const Node* n = GetNode().Parent(); n; n = n->Parent())
-        if (auto* c = n->GetComponent<Canvas>()) root = c;
-    return root;
+    const std::uint64_t version = GetWorld().TreeVersion();
+    if (version != rootVersion_ || !rootCanvas_) {
+        Canvas* root = this;
+        for (const Node* n = GetNode().Parent(); n; n = n->Parent())
+            if (auto* c = n->GetComponent<Canvas>()) root = c;
+        rootCanvas_ = root;
+        rootVersion_ = version;
+    }
+    return rootCanvas_;
 }
 
 float Canvas::ScaleFactor() const {
-    if (!IsRootCanvas()) return const_cast<Canvas*>(this)->RootCanvas()->ScaleFactor();
-    const glm::vec2 screen = Screen::Size();
-    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
+    if (root != this) return root->ScaleFactor();
+    const glm::ivec2 screen = Screen::Size();
+    if (screen == scaleScreen_ && referenceResolution == scaleReference_ && matchWidthOrHeight == scaleMatch_) return scale_;
+    scaleScreen_ = screen;
+    scaleReference_ = referenceResolution;
+    scaleMatch_ = matchWidthOrHeight;
+    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) {
+        scale_ = 1.0f;
+        return scale_;
+    }
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    const float logWidth = std::log2(screen.x / referenceResolution.x);
-    const float logHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    const float logWidth = std::log2(static_cast<float>(screen.x) / referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(screen.y) / referenceResolution.y);
+    scale_ = std::exp2(logWidth + (logHeight - logWidth) * match);
+    return scale_;
 }
 
 glm::vec2 Canvas::Size() const { return glm::vec2(Screen::Size()) / ScaleFactor(); }
@@ -94,9 +113,13 @@ Rect Canvas::PixelRect() const {
 }
 
 void Canvas::OnEnabled() {
+    listsDirty_ = layoutDirty_ = true;
+    World& world = GetWorld();
+    world.SetTreeChangeHook(&Canvas::NoteTreeChange);
+    // A canvas that turns up inside another changes that one's layout.
+    NoteTreeChange(GetNode());
     RectTransform::Of(GetNode());
     PlaceOnScreen();
-    World& world = GetWorld();
     if (world.GetSystem<EventSystem>()) return;
     // Systems may be running right now: adding one then would disturb their walk.
     if (world.IsInFrame())
@@ -104,6 +127,8 @@ void Canvas::OnEnabled() {
     else
         EventSystem::Install(world);
 }
+
+void Canvas::OnDisabled() { listsDirty_ = layoutDirty_ = true; }
 
 Routine Canvas::InstallEventSystemNextFrame() {
     co_await NextFrame();
@@ -120,8 +145,39 @@ void Canvas::PlaceOnScreen() {
     transform.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
 }
 
-void Canvas::UpdateLayout() {
-    PlaceOnScreen();
+template <class F>
+void Canvas::ForCanvasesOver(Node& node, F&& f) {
+    for (Canvas* c : node.GetWorld().EnabledComponents<Canvas>()) {
+        Node& at = c->GetNode();
+        if (&at == &node || node.IsChildOf(&at)) f(*c);
+    }
+}
+
+void Canvas::NoteTreeChange(Node& node) {
+    ForCanvasesOver(node, [](Canvas& c) { c.listsDirty_ = c.layoutDirty_ = true; });
+}
+
+void Canvas::NoteRectChange(Node& node) {
+    ForCanvasesOver(node, [](Canvas& c) { c.layoutDirty_ = true; });
+}
+
+void Canvas::NoteMeasured(ILayoutElement& element) {
+    if (!gLayingOut || element.notedInPass_ == gLayoutPass) return;
+    element.notedInPass_ = gLayoutPass;
+    gLayingOut->watched_.push_back(&element);
+}
+
+bool Canvas::NeedsLayout() {
+    if (listsDirty_ || layoutDirty_) return true;
+    if (Screen::Size() != laidOutScreen_ || ScaleFactor() != laidOutScale_) return true;
+    for (ILayoutController* c : layoutControllers_)
+        if (c->SettingsChanged()) return true;
+    for (ILayoutElement* e : watched_)
+        if (e->MeasuredInputsChanged()) return true;
+    return false;
+}
+
+void Canvas::CollectParticipants() {
     auto& nodes = layoutNodes_;
     auto& rects = layoutRects_;
     auto& elements = layoutElements_;
@@ -130,6 +186,7 @@ void Canvas::UpdateLayout() {
     rects.clear();
     elements.clear();
     controllers.clear();
+    selfMeasured_.clear();
     CollectActive(GetNode(), nodes);
     for (Node* node : nodes) {
         std::size_t selfAt = controllers.size();
@@ -141,21 +198,60 @@ void Canvas::UpdateLayout() {
                 continue;
             }
             if (!c->IsActiveAndEnabled()) continue;
-            if (auto* e = dynamic_cast<ILayoutElement*>(c)) elements.push_back(e);
+            auto* e = dynamic_cast<ILayoutElement*>(c);
+            if (e) elements.push_back(e);
             if (auto* self = dynamic_cast<ILayoutSelfController*>(c)) {
                 controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selfAt++), self);
+                // It measures itself.
+                if (e) selfMeasured_.push_back(e);
             } else if (auto* ctl = dynamic_cast<ILayoutController*>(c)) {
                 controllers.push_back(ctl);
             }
         }
     }
-    for (RectTransform* rt : rects) rt->ApplyToTransform();
-    if (controllers.empty()) return;
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
-    for (ILayoutController* c : controllers) c->SetLayoutHorizontal();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->CalculateLayoutInputVertical();
-    for (ILayoutController* c : controllers) c->SetLayoutVertical();
-    for (RectTransform* rt : rects) rt->ApplyToTransform();
+}
+
+void Canvas::RunLayout() {
+    for (int pass = 0; pass < kMaxPassesInARow; ++pass) {
+        if (listsDirty_) CollectParticipants();
+        listsDirty_ = layoutDirty_ = false;
+        ++layoutsRun_;
+        Canvas* outer = std::exchange(gLayingOut, this);
+        ++gLayoutPass;
+        watched_.clear();
+        for (ILayoutElement* e : selfMeasured_) NoteMeasured(*e);
+
+        auto& rects = layoutRects_;
+        auto& elements = layoutElements_;
+        auto& controllers = layoutControllers_;
+        for (RectTransform* rt : rects) rt->ApplyToTransform();
+        if (!controllers.empty()) {
+            for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->CalculateLayoutInputHorizontal();
+            for (ILayoutController* c : controllers) c->SetLayoutHorizontal();
+            for (auto it = elements.rbegin(); it != elements.rend(); ++it) (*it)->CalculateLayoutInputVertical();
+            for (ILayoutController* c : controllers) c->SetLayoutVertical();
+            for (RectTransform* rt : rects) rt->ApplyToTransform();
+        }
+        gLayingOut = outer;
+
+        laidOutScreen_ = Screen::Size();
+        laidOutScale_ = ScaleFactor();
+        // What this pass read, remembered to compare against from now on.
+        for (ILayoutController* c : controllers) c->SettingsChanged();
+        for (ILayoutElement* e : watched_) e->MeasuredInputsChanged();
+        // A pass that moved what another controller had read goes again, as the next frame would.
+        if (!layoutDirty_ && !listsDirty_) return;
+    }
+}
+
+void Canvas::UpdateLayout() {
+    Canvas* root = RootCanvas();
+    if (root != this) {
+        root->UpdateLayout();
+        return;
+    }
+    PlaceOnScreen();
+    if (NeedsLayout()) RunLayout();
 }
 
 void Canvas::Walk(const std::function<bool(Node&, const WalkState&)>& visitor) {

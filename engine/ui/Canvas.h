@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,14 @@ class World;
 // wide and tall in canvas units only when the screen has the same aspect. The canvas node's
 // Transform sits at the screen's centre with the scale factor, so UI world points are screen points.
 // Higher sortingOrder draws later (on top) and is hit first.
+//
+// Layout runs only when something it reads has changed: a rect transform's anchors, pivot, size
+// (and the position of one a layout group places), the tree under the canvas (parents, sibling
+// order, activity, components coming, going, enabled or disabled), the screen's size and the
+// canvas's scale settings, a layout group's or size fitter's settings, and the texts and pictures
+// a layout measured (their inputs are compared once a frame). A canvas with none of these costs a
+// check. The layout's participants are kept in lists by kind and rebuilt only when the tree
+// under the canvas changes.
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
@@ -47,8 +56,21 @@ public:
     // The screen pixels the canvas covers.
     Rect PixelRect() const;
 
-    // Lays out this canvas's tree now: rect transforms, layout groups and size fitters.
+    // Lays out this canvas's tree now if anything it depends on changed since the last time: rect
+    // transforms, layout groups and size fitters. A canvas inside another lays out with it.
     void UpdateLayout();
+    // For a change the canvas cannot see: the next UpdateLayout runs in full.
+    void MarkLayoutDirty() { layoutDirty_ = true; }
+    bool IsLayoutDirty() const { return layoutDirty_ || listsDirty_; }
+    // How many times the layout of this canvas ran (tests, benchmarks).
+    std::uint64_t LayoutsRun() const { return layoutsRun_; }
+
+    // A rect transform at this node changed in a way that moves the rectangles below it or the
+    // layout around it: its canvas lays out again.
+    static void NoteRectChange(Node& node);
+    // A layout reads this element's sizes: the canvas being laid out compares its inputs from now
+    // on, so a new text reflows without anyone asking.
+    static void NoteMeasured(ILayoutElement& element);
 
     // One step of the walk below: the effective state of a node's UI under its canvas groups and
     // masks.
@@ -81,17 +103,42 @@ public:
     static Event<>& WillRenderCanvases();
 
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     void PlaceOnScreen();
     Routine InstallEventSystemNextFrame();
     void Draw(Renderer& renderer);
+    bool NeedsLayout();
+    void CollectParticipants();
+    void RunLayout();
+    static void NoteTreeChange(Node& node);
+    template <class F>
+    static void ForCanvasesOver(Node& node, F&& f);
 
-    // Kept between layouts so a frame's layout allocates nothing once warm.
+    // Kept between layouts so a frame's layout allocates nothing once warm; pointers stay valid
+    // because any change to the tree under the canvas sets listsDirty_ before they are used again.
     std::vector<Node*> layoutNodes_;
     std::vector<RectTransform*> layoutRects_;
     std::vector<ILayoutElement*> layoutElements_;
     std::vector<ILayoutController*> layoutControllers_;
+    // The elements the last layout measured; those that are their own controllers too.
+    std::vector<ILayoutElement*> watched_;
+    std::vector<ILayoutElement*> selfMeasured_;
+    glm::ivec2 laidOutScreen_{-1, -1};
+    float laidOutScale_ = 0.0f;
+    bool listsDirty_ = true;
+    bool layoutDirty_ = true;
+    std::uint64_t layoutsRun_ = 0;
+
+    // The scale, worked out again only when the screen or the settings change.
+    mutable glm::ivec2 scaleScreen_{-1, -1};
+    mutable glm::vec2 scaleReference_{0.0f};
+    mutable float scaleMatch_ = -1.0f;
+    mutable float scale_ = 1.0f;
+    // Whether a canvas is above this one, as of a tree version.
+    mutable std::uint64_t rootVersion_ = static_cast<std::uint64_t>(-1);
+    mutable Canvas* rootCanvas_ = nullptr;
 };
 
 }  // namespace Engine

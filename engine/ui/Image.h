@@ -48,6 +48,7 @@ public:
     // Layout: the sprite's natural size.
     float PreferredWidth() override { return NaturalSize().x; }
     float PreferredHeight() override { return NaturalSize().y; }
+    bool MeasuredInputsChanged() override { return RememberIfChanged<const Sprite*>(measuredSprite_, sprite.Get()); }
 
 private:
     // The drawn part of the rectangle in local units (preserveAspect applied).
@@ -59,6 +60,7 @@ private:
 
     const Texture* CachedTexture(float pixelWidth, float pixelHeight) const;
 
+    const Sprite* measuredSprite_ = nullptr;
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
     // The sprite's texture for the last size shown: looking it up is not free, and sizes rarely change.
