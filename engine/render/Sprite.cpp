@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Time.h"
 #include "engine/data/Assets.h"
 
 namespace Engine {
@@ -24,11 +25,80 @@ Store& TheStore() {
     return store;
 }
 
-// Scales an SVG is rasterised at, relative to its own size: few enough that animated scales do
-// not rasterise every frame, fine enough that nothing is blurred by more than a factor of two.
+// Scales an SVG is rasterised at, relative to its own size. A picture drawn far larger than any
+// screen (a camera close up) is blurred rather than kept at hundreds of megabytes.
 constexpr float kMinScale = 1.0f / 8.0f;
 constexpr float kMaxScale = 16.0f;
-constexpr int kMaxPixels = 4096;
+constexpr int kMaxPixels = 2048;
+// Stepped rasterisations round up to quarter octaves: at most a fifth larger than drawn each way.
+constexpr float kStepsPerOctave = 4.0f;
+// Drawn within this much of the picture's own size, the picture itself serves.
+constexpr float kOwnSizeSlack = 0.02f;
+
+// Rasterisations nobody holds any more, kept a little in case their size comes back (a zoom going
+// back and forth, a menu opened again), oldest first. Never freed: the last holders may let go
+// while the program exits.
+constexpr std::size_t kWarmBytes = 8u << 20;
+struct Warm {
+    const Sprite* sprite = nullptr;
+    std::weak_ptr<LifeToken> spriteLife;
+    glm::ivec2 size{0};
+    std::unique_ptr<Texture> texture;
+};
+struct WarmCache {
+    std::vector<Warm> entries;
+    std::size_t bytes = 0;
+    std::size_t held = 0;
+    std::size_t heldBytes = 0;
+};
+WarmCache& TheWarm() {
+    static auto* cache = new WarmCache();
+    return *cache;
+}
+bool Alive(const std::weak_ptr<LifeToken>& life) {
+    const auto token = life.lock();
+    return token && token->alive;
+}
+std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.Width()) * static_cast<std::size_t>(t.Height()) * 4u; }
+
+void EvictWarm(WarmCache& warm) {
+    std::erase_if(warm.entries, [&](Warm& w) {
+        if (Alive(w.spriteLife)) return false;
+        warm.bytes -= BytesOf(*w.texture);
+        return true;
+    });
+    while (warm.bytes > kWarmBytes && !warm.entries.empty()) {
+        warm.bytes -= BytesOf(*warm.entries.front().texture);
+        warm.entries.erase(warm.entries.begin());
+    }
+}
+
+// The last holder let go: into the warm cache.
+struct ReturnToWarm {
+    const Sprite* sprite;
+    std::weak_ptr<LifeToken> spriteLife;
+    glm::ivec2 size;
+    void operator()(Texture* texture) const {
+        std::unique_ptr<Texture> owned(texture);
+        WarmCache& warm = TheWarm();
+        --warm.held;
+        warm.heldBytes -= BytesOf(*owned);
+        if (!Alive(spriteLife) || BytesOf(*owned) > kWarmBytes) return;
+        warm.bytes += BytesOf(*owned);
+        warm.entries.push_back({sprite, spriteLife, size, std::move(owned)});
+        EvictWarm(warm);
+    }
+};
+
+std::shared_ptr<Texture> Held(const Sprite* sprite, glm::ivec2 size, std::unique_ptr<Texture> texture) {
+    WarmCache& warm = TheWarm();
+    ++warm.held;
+    warm.heldBytes += BytesOf(*texture);
+    return std::shared_ptr<Texture>(texture.release(), ReturnToWarm{sprite, sprite->Life(), size});
+}
+
+// A texture owned elsewhere (the picture's own size, a bitmap), handed out as if held.
+std::shared_ptr<Texture> NotOwned(Texture* texture) { return std::shared_ptr<Texture>(std::shared_ptr<void>(), texture); }
 
 bool IsSvg(const std::string& file) {
     std::string ext = std::filesystem::path(file).extension().string();
@@ -94,6 +164,7 @@ Sprite* Sprite::Create(Texture* texture, Rect r, glm::vec2 p, float ppu) {
 void Sprite::UnloadAll() {
     TheStore().byFile.clear();
     TheStore().made.clear();
+    EvictWarm(TheWarm());
 }
 
 Texture* Sprite::GetTexture() const {
@@ -131,26 +202,75 @@ bool Sprite::UniformCentre(Color& colour) const {
     return centreKnown_ == 1;
 }
 
-Texture* Sprite::TextureForSize(float pixelWidth, float pixelHeight) const {
+std::shared_ptr<Texture> Sprite::TextureForSize(float pixelWidth, float pixelHeight, Fit fit) const {
     Texture* base = GetTexture();
-    if (!base || !vector_) return base;
+    if (!base || !vector_) return NotOwned(base);
     const Rect r = GetRect();
-    if (r.width <= 0.0f || r.height <= 0.0f) return base;
+    if (r.width <= 0.0f || r.height <= 0.0f) return NotOwned(base);
     const float wanted = std::max(std::fabs(pixelWidth) / r.width, std::fabs(pixelHeight) / r.height);
-    if (!(wanted > 0.0f)) return base;
-    float scale = std::exp2(std::ceil(std::log2(std::clamp(wanted, kMinScale, kMaxScale))));
+    if (!(wanted > 0.0f)) return NotOwned(base);
+    float scale = std::clamp(wanted, kMinScale, kMaxScale);
+    if (fit == Fit::Stepped) scale = std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-4f) / kStepsPerOctave);
     const float largest = static_cast<float>(std::max(base->Width(), base->Height()));
-    while (scale > 1.0f && largest * scale > static_cast<float>(kMaxPixels)) scale *= 0.5f;
-    if (scale == 1.0f) return base;
+    if (largest * scale > static_cast<float>(kMaxPixels)) scale = static_cast<float>(kMaxPixels) / largest;
+    if (std::fabs(scale - 1.0f) <= kOwnSizeSlack) return NotOwned(base);
+    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Width()) * scale))),
+                          std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Height()) * scale)))};
+    if (size == base->Size()) return NotOwned(base);
     for (auto& s : sized_)
-        if (s.scale == scale && s.texture) return s.texture.Get();
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Width()) * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Height()) * scale)));
-    Texture* sized = Texture::Load(file_, w, h);
-    if (!sized) return base;
-    std::erase_if(sized_, [&](const Sized& s) { return s.scale == scale || !s.texture; });
-    sized_.push_back({scale, sized});
-    return sized;
+        if (s.size == size)
+            if (auto held = s.texture.lock()) return held;
+    std::erase_if(sized_, [&](const Sized& s) { return s.size == size || s.texture.expired(); });
+    std::unique_ptr<Texture> texture;
+    WarmCache& warm = TheWarm();
+    for (auto it = warm.entries.begin(); it != warm.entries.end(); ++it)
+        if (it->sprite == this && it->size == size && Alive(it->spriteLife)) {
+            texture = std::move(it->texture);
+            warm.bytes -= BytesOf(*texture);
+            warm.entries.erase(it);
+            break;
+        }
+    if (!texture) texture = Texture::LoadUncached(file_, size.x, size.y);
+    if (!texture) return NotOwned(base);
+    std::shared_ptr<Texture> held = Held(this, size, std::move(texture));
+    sized_.push_back({size, held});
+    return held;
+}
+
+std::size_t Sprite::HeldRasterisations() { return TheWarm().held; }
+std::size_t Sprite::HeldRasterisationBytes() { return TheWarm().heldBytes; }
+
+const Texture* SpriteTexture::For(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+    const glm::ivec2 size{static_cast<int>(std::ceil(pixelWidth)), static_cast<int>(std::ceil(pixelHeight))};
+    const std::uint64_t frame = Time::FrameCount();
+    if (sprite_.Get() != &sprite) {
+        Reset();
+        sprite_ = const_cast<Sprite*>(&sprite);
+    }
+    if (size == size_ && held_) {
+        // It has stayed at this size since the frame after it changed: worth an exact one now.
+        if (fit_ == Sprite::Fit::Stepped && frame > changedFrame_ + 1) {
+            fit_ = Sprite::Fit::Exact;
+            held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
+        }
+        return held_.get();
+    }
+    // Changing two frames running: it animates.
+    const bool animating = changed_ && frame <= changedFrame_ + 1;
+    changed_ = true;
+    changedFrame_ = frame;
+    size_ = size;
+    fit_ = animating ? Sprite::Fit::Stepped : Sprite::Fit::Exact;
+    held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
+    return held_.get();
+}
+
+void SpriteTexture::Reset() {
+    sprite_ = nullptr;
+    held_.reset();
+    size_ = {-1, -1};
+    fit_ = Sprite::Fit::Exact;
+    changed_ = false;
 }
 
 Rect Sprite::GetRect() const {

@@ -68,6 +68,13 @@ Texture* Texture::Load(const std::string& pathOrFile, int width, int height) {
     return raw;
 }
 
+std::unique_ptr<Texture> Texture::LoadUncached(const std::string& file, int width, int height) {
+    ++TheCache().loads;
+    PixelImage image = PixelImage::Load(file, std::max(0, width), std::max(0, height));
+    if (image.IsEmpty()) return nullptr;
+    return std::make_unique<Texture>(std::move(image), std::filesystem::path(file).stem().string());
+}
+
 std::uint64_t Texture::LoadCount() { return TheCache().loads; }
 
 void Texture::UnloadAll() { TheCache().loaded.clear(); }

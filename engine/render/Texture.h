@@ -41,6 +41,9 @@ public:
     // its own size), once per size; the result is cached by file and size and shared. Null (logged)
     // when the file is missing or broken.
     static Texture* Load(const std::string& pathOrFile, int width = 0, int height = 0);
+    // The same picture file read at this size into a texture of the caller's own, outside the cache:
+    // sizes a sprite is drawn at, which go when nobody draws them any more. Null (logged) on failure.
+    static std::unique_ptr<Texture> LoadUncached(const std::string& file, int width, int height);
     // The file Load would read for a resource path; empty when there is none.
     static std::string ResolveFile(const std::string& pathOrFile);
     // How many pictures have been decoded or rasterised so far (cache tests).

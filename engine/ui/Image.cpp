@@ -69,15 +69,9 @@ Rect Image::DrawRect() const {
 }
 
 const Texture* Image::CachedTexture(float pixelWidth, float pixelHeight) const {
-    Sprite* s = sprite.Get();
+    const Sprite* s = sprite.Get();
     if (!s) return nullptr;
-    const glm::ivec2 size{static_cast<int>(std::ceil(pixelWidth)), static_cast<int>(std::ceil(pixelHeight))};
-    if (cachedSprite_.Get() != s || size != cachedSize_ || !cachedTexture_) {
-        cachedSprite_ = s;
-        cachedSize_ = size;
-        cachedTexture_ = s->TextureForSize(static_cast<float>(size.x), static_cast<float>(size.y));
-    }
-    return cachedTexture_.Get();
+    return texture_.For(*s, pixelWidth, pixelHeight);
 }
 
 const Texture* Image::TextureFor(const std::array<glm::vec2, 4>& screenCorners) const {

@@ -63,10 +63,8 @@ private:
     const Sprite* measuredSprite_ = nullptr;
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
-    // The sprite's texture for the last size shown: looking it up is not free, and sizes rarely change.
-    mutable Ref<Sprite> cachedSprite_;
-    mutable glm::ivec2 cachedSize_{-1, -1};
-    mutable Ref<Texture> cachedTexture_;
+    // The sprite's picture at the size it is shown.
+    mutable SpriteTexture texture_;
 };
 
 }  // namespace Engine
