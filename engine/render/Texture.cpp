@@ -33,6 +33,16 @@ void Texture::SetPixels(PixelImage pixels) {
     ++version_;
 }
 
+bool Texture::IsOpaque() const {
+    if (opaqueVersion_ != version_) {
+        opaqueVersion_ = version_;
+        opaque_ = readable_;
+        const auto& bytes = pixels_.Bytes();
+        for (std::size_t i = 3; opaque_ && i < bytes.size(); i += 4) opaque_ = bytes[i] == 255;
+    }
+    return opaque_;
+}
+
 void Texture::SetSizeOnly(int width, int height) {
     pixels_ = PixelImage();
     width_ = std::max(0, width);

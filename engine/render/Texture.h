@@ -32,6 +32,9 @@ public:
     // Replaces the pixels; renderers upload them again on next use.
     void SetPixels(PixelImage pixels);
 
+    // True when every pixel is fully opaque (readable textures only); worked out once per version.
+    bool IsOpaque() const;
+
     // Bumped on every change of the pixels or size.
     std::uint64_t Version() const { return version_; }
     virtual bool IsRenderTarget() const { return false; }
@@ -63,6 +66,8 @@ private:
     int height_ = 0;
     bool readable_ = false;
     std::uint64_t version_ = 1;
+    mutable std::uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace Engine

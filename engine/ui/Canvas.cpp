@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/ScratchVector.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -26,8 +27,8 @@ void CollectActive(Node& node, std::vector<Node*>& out) {
 }
 
 // Applies a node's own canvas group and mask to the state its parent gave.
-void ApplyGroupAndMask(Node& node, Canvas::WalkState& state) {
-    if (const CanvasGroup* group = node.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+void ApplyGroupAndMask(const CanvasGroup* group, const RectMask2D* mask, Canvas::WalkState& state) {
+    if (group && group->IsActiveAndEnabled()) {
         if (group->ignoreParentGroups) {
             state.alpha = group->alpha;
             state.interactable = group->interactable;
@@ -38,11 +39,14 @@ void ApplyGroupAndMask(Node& node, Canvas::WalkState& state) {
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         }
     }
-    if (const RectMask2D* mask = node.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled()) {
+    if (mask && mask->IsActiveAndEnabled()) {
         const Rect clip = mask->ScreenClip();
         state.clip = state.clipped ? state.clip.Intersect(clip) : clip;
         state.clipped = true;
     }
+}
+void ApplyGroupAndMask(Node& node, Canvas::WalkState& state) {
+    ApplyGroupAndMask(node.GetComponent<CanvasGroup>(), node.GetComponent<RectMask2D>(), state);
 }
 
 // A template, not a std::function: the draw walk runs every frame and must not allocate.
@@ -113,7 +117,7 @@ Rect Canvas::PixelRect() const {
 }
 
 void Canvas::OnEnabled() {
-    listsDirty_ = layoutDirty_ = true;
+    listsDirty_ = layoutDirty_ = drawListDirty_ = true;
     World& world = GetWorld();
     world.SetTreeChangeHook(&Canvas::NoteTreeChange);
     // A canvas that turns up inside another changes that one's layout.
@@ -128,7 +132,7 @@ void Canvas::OnEnabled() {
         EventSystem::Install(world);
 }
 
-void Canvas::OnDisabled() { listsDirty_ = layoutDirty_ = true; }
+void Canvas::OnDisabled() { listsDirty_ = layoutDirty_ = drawListDirty_ = true; }
 
 Routine Canvas::InstallEventSystemNextFrame() {
     co_await NextFrame();
@@ -154,7 +158,7 @@ void Canvas::ForCanvasesOver(Node& node, F&& f) {
 }
 
 void Canvas::NoteTreeChange(Node& node) {
-    ForCanvasesOver(node, [](Canvas& c) { c.listsDirty_ = c.layoutDirty_ = true; });
+    ForCanvasesOver(node, [](Canvas& c) { c.listsDirty_ = c.layoutDirty_ = c.drawListDirty_ = true; });
 }
 
 void Canvas::NoteRectChange(Node& node) {
@@ -300,14 +304,54 @@ Event<>& Canvas::WillRenderCanvases() {
     return event;
 }
 
-void Canvas::DrawAll(World& world, Renderer& renderer) {
+namespace {
+// What PrepareAll found for the frame being drawn: the canvases in draw order, and where drawing
+// starts (the canvas and graphic that cover the screen, or the first of all).
+struct PreparedFrame {
+    World* world = nullptr;
+    std::uint64_t frame = 0;
+    std::uint64_t treeVersion = 0;
+    std::vector<Canvas*> canvases;
+    std::size_t firstCanvas = 0;
+    std::size_t firstGraphic = 0;
+};
+PreparedFrame& ThePreparedFrame() {
+    static PreparedFrame prepared;
+    return prepared;
+}
+}  // namespace
+
+bool Canvas::PrepareAll(World& world) {
     WillRenderCanvases().Raise();
-    ScratchVector<Canvas*> canvases;
-    RootCanvases(world, *canvases);
-    for (Canvas* c : *canvases) {
+    PreparedFrame& p = ThePreparedFrame();
+    RootCanvases(world, p.canvases);
+    p.firstCanvas = 0;
+    p.firstGraphic = 0;
+    bool covered = false;
+    // From the top down: what lies under a cover needs no layout now and is not drawn.
+    for (std::size_t i = p.canvases.size(); i-- > 0;) {
+        Canvas* c = p.canvases[i];
         c->UpdateLayout();
-        c->Draw(renderer);
+        c->UpdateDrawStates();
+        if (const auto cover = c->LastScreenCover()) {
+            p.firstCanvas = i;
+            p.firstGraphic = *cover;
+            covered = true;
+            break;
+        }
     }
+    p.world = &world;
+    p.frame = Time::FrameCount();
+    p.treeVersion = world.TreeVersion();
+    return covered;
+}
+
+void Canvas::DrawAll(World& world, Renderer& renderer) {
+    PreparedFrame& p = ThePreparedFrame();
+    if (p.world != &world || p.frame != Time::FrameCount() || p.treeVersion != world.TreeVersion()) PrepareAll(world);
+    p.world = nullptr;
+    for (std::size_t i = p.firstCanvas; i < p.canvases.size(); ++i)
+        p.canvases[i]->Draw(renderer, i == p.firstCanvas ? p.firstGraphic : 0);
 }
 
 namespace {
@@ -324,30 +368,69 @@ bool OutsideClip(const Graphic& graphic, const Rect& clip) {
 }
 }  // namespace
 
-void Canvas::Draw(Renderer& renderer) {
+void Canvas::CollectDrawNodes(Node& node, std::ptrdiff_t parent) {
+    // A node on its way out catches no more touches and is not drawn.
+    if (!node.IsActiveSelf() || node.IsPendingDestroy()) return;
+    node.GetWorld().CountNodeVisit();
+    const auto index = static_cast<std::ptrdiff_t>(drawNodes_.size());
+    drawNodes_.push_back({&node, parent, node.GetComponent<CanvasGroup>(), node.GetComponent<RectMask2D>()});
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        if (auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i)); g && !g->IsDestroyed())
+            drawGraphics_.push_back({g, static_cast<std::size_t>(index)});
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectDrawNodes(*node.GetChild(i), index);
+}
+
+void Canvas::CollectDrawList() {
+    drawNodes_.clear();
+    drawGraphics_.clear();
+    CollectDrawNodes(GetNode(), -1);
+}
+
+void Canvas::UpdateDrawStates() {
+    if (drawListDirty_) {
+        CollectDrawList();
+        drawListDirty_ = false;
+    }
+    drawStates_.resize(drawNodes_.size());
+    for (std::size_t i = 0; i < drawNodes_.size(); ++i) {
+        const DrawNode& n = drawNodes_[i];
+        WalkState state = n.parent < 0 ? WalkState{} : drawStates_[static_cast<std::size_t>(n.parent)];
+        ApplyGroupAndMask(n.group, n.mask, state);
+        drawStates_[i] = state;
+    }
+}
+
+std::optional<std::size_t> Canvas::LastScreenCover() const {
+    const glm::vec2 screen = Screen::Size();
+    for (std::size_t k = drawGraphics_.size(); k-- > 0;) {
+        const DrawGraphic& d = drawGraphics_[k];
+        if (d.graphic->IsActiveAndEnabled() && d.graphic->CoversScreen(drawStates_[d.node], screen)) return k;
+    }
+    return std::nullopt;
+}
+
+void Canvas::Draw(Renderer& renderer, std::size_t fromGraphic) {
+    if (drawStates_.size() != drawNodes_.size()) UpdateDrawStates();
     bool pushed = false;
     Rect current{};
-    auto visit = [&](Node& node, const WalkState& state) {
-        for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(node.GetComponentAt(i));
-            if (!g || g->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
-            if (state.clipped) {
-                if (state.clip.IsEmpty() || OutsideClip(*g, state.clip)) continue;
-                if (!pushed || !(current == state.clip)) {
-                    if (pushed) renderer.PopClipRect();
-                    renderer.PushClipRect(state.clip);
-                    current = state.clip;
-                    pushed = true;
-                }
-            } else if (pushed) {
-                renderer.PopClipRect();
-                pushed = false;
+    for (std::size_t k = fromGraphic; k < drawGraphics_.size(); ++k) {
+        Graphic* g = drawGraphics_[k].graphic;
+        if (!g->IsActiveAndEnabled()) continue;
+        const WalkState& state = drawStates_[drawGraphics_[k].node];
+        if (state.clipped) {
+            if (state.clip.IsEmpty() || OutsideClip(*g, state.clip)) continue;
+            if (!pushed || !(current == state.clip)) {
+                if (pushed) renderer.PopClipRect();
+                renderer.PushClipRect(state.clip);
+                current = state.clip;
+                pushed = true;
             }
-            g->Draw(renderer, state);
+        } else if (pushed) {
+            renderer.PopClipRect();
+            pushed = false;
         }
-        return true;
-    };
-    WalkNode(GetNode(), WalkState{}, visit);
+        g->Draw(renderer, state);
+    }
     if (pushed) renderer.PopClipRect();
 }
 

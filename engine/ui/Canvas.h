@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,10 +14,12 @@
 namespace Engine {
 
 class Camera;
+class CanvasGroup;
 class Graphic;
 class ILayoutController;
 class ILayoutElement;
 class Node;
+class RectMask2D;
 class RectTransform;
 class Renderer;
 class World;
@@ -97,8 +100,15 @@ public:
     // Lays out every canvas of the current world now.
     static void ForceUpdateCanvases();
     // Lays out and draws every canvas of the world; the UI system calls this once per drawn frame,
-    // after the cameras. Raises WillRenderCanvases first.
+    // after the cameras. Raises WillRenderCanvases first (unless PrepareAll did this frame).
+    //
+    // What lies under an opaque picture covering the whole screen is not drawn: earlier graphics of
+    // its canvas, lower canvases (which are not laid out either), and the cameras.
     static void DrawAll(World& world, Renderer& renderer);
+    // The first half of DrawAll, asked before the cameras draw: raises WillRenderCanvases, lays out
+    // the canvases from the top down to the first opaque picture that covers the screen, and says
+    // whether there is one (then the cameras' pictures could never show).
+    static bool PrepareAll(World& world);
     // Raised once per drawn frame, before the canvases are laid out and drawn.
     static Event<>& WillRenderCanvases();
 
@@ -108,7 +118,13 @@ public:
 private:
     void PlaceOnScreen();
     Routine InstallEventSystemNextFrame();
-    void Draw(Renderer& renderer);
+    void Draw(Renderer& renderer, std::size_t fromGraphic);
+    void CollectDrawList();
+    void CollectDrawNodes(Node& node, std::ptrdiff_t parent);
+    // The states of this frame's draw list; then the index of the last graphic that covers the
+    // screen, or none.
+    void UpdateDrawStates();
+    std::optional<std::size_t> LastScreenCover() const;
     bool NeedsLayout();
     void CollectParticipants();
     void RunLayout();
@@ -125,6 +141,24 @@ private:
     // The elements the last layout measured; those that are their own controllers too.
     std::vector<ILayoutElement*> watched_;
     std::vector<ILayoutElement*> selfMeasured_;
+
+    // The draw walk's nodes in order, found once per change of the tree: where the canvas groups,
+    // masks and graphics are, so a frame goes down a list instead of asking every node for them.
+    struct DrawNode {
+        Node* node = nullptr;
+        // In drawNodes_; the canvas's own node has none.
+        std::ptrdiff_t parent = -1;
+        const CanvasGroup* group = nullptr;
+        const RectMask2D* mask = nullptr;
+    };
+    struct DrawGraphic {
+        Graphic* graphic = nullptr;
+        std::size_t node = 0;
+    };
+    std::vector<DrawNode> drawNodes_;
+    std::vector<DrawGraphic> drawGraphics_;
+    std::vector<WalkState> drawStates_;
+    bool drawListDirty_ = true;
     glm::ivec2 laidOutScreen_{-1, -1};
     float laidOutScale_ = 0.0f;
     bool listsDirty_ = true;

@@ -44,6 +44,8 @@ public:
     void SetNativeSize();
 
     void Draw(Renderer& renderer, const Canvas::WalkState& state) override;
+    // A flat colour or an opaque picture, simple, unclipped, straight and over the whole screen.
+    bool CoversScreen(const Canvas::WalkState& state, glm::vec2 screenSize) override;
 
     // Layout: the sprite's natural size.
     float PreferredWidth() override { return NaturalSize().x; }
