@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
+#include "engine/render/Screen.h"
 
 namespace Engine {
 
@@ -25,11 +27,16 @@ Store& TheStore() {
     return store;
 }
 
-// Scales an SVG is rasterised at, relative to its own size. A picture drawn far larger than any
-// screen (a camera close up) is blurred rather than kept at hundreds of megabytes.
+// Scales an SVG is rasterised at, relative to its own size. A picture is never rasterised with more
+// pixels a side than the screen has (and 1024): one drawn far larger (a camera close up, of which
+// the screen shows a small part) is magnified rather than kept at hundreds of megabytes.
 constexpr float kMinScale = 1.0f / 8.0f;
 constexpr float kMaxScale = 16.0f;
-constexpr int kMaxPixels = 2048;
+constexpr int kMinLargestSide = 1024;
+int LargestSide() {
+    const glm::ivec2 screen = Screen::Size();
+    return std::max(kMinLargestSide, std::max(screen.x, screen.y));
+}
 // Stepped rasterisations round up to quarter octaves: at most a fifth larger than drawn each way.
 constexpr float kStepsPerOctave = 4.0f;
 // Drawn within this much of the picture's own size, the picture itself serves.
@@ -100,6 +107,34 @@ std::shared_ptr<Texture> Held(const Sprite* sprite, glm::ivec2 size, std::unique
 // A texture owned elsewhere (the picture's own size, a bitmap), handed out as if held.
 std::shared_ptr<Texture> NotOwned(Texture* texture) { return std::shared_ptr<Texture>(std::shared_ptr<void>(), texture); }
 
+// The size an SVG file gives itself on its root element, read without rasterising it: the whole
+// picture is rasterised only when something needs it at that size. Zero when it gives none in
+// whole pixels (the picture is then read at once, as a bitmap is).
+glm::ivec2 SvgSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(2048, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const auto start = head.find("<svg");
+    const auto end = start == std::string::npos ? start : head.find('>', start);
+    if (end == std::string::npos) return {0, 0};
+    const std::string root = head.substr(start, end - start);
+    auto attribute = [&](const char* name) {
+        const std::string key = std::string(" ") + name + "=\"";
+        const auto at = root.find(key);
+        if (at == std::string::npos) return 0;
+        const auto from = at + key.size();
+        const auto to = root.find('"', from);
+        if (to == std::string::npos) return 0;
+        std::string value = root.substr(from, to - from);
+        if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+        if (value.empty() || value.size() > 6 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stoi(value);
+    };
+    const int w = attribute("width"), h = attribute("height");
+    return w > 0 && h > 0 ? glm::ivec2{w, h} : glm::ivec2{0, 0};
+}
+
 bool IsSvg(const std::string& file) {
     std::string ext = std::filesystem::path(file).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -108,7 +143,10 @@ bool IsSvg(const std::string& file) {
 }  // namespace
 
 Sprite::Sprite(Texture* texture, Rect r, glm::vec2 p, float ppu) : rect(r), pivot(p), pixelsPerUnit(ppu), texture_(texture) {
-    if (texture) SetName(texture->GetName());
+    if (texture) {
+        SetName(texture->GetName());
+        pictureSize_ = texture->Size();
+    }
 }
 
 void Sprite::VisitFields(FieldVisitor& visitor) {
@@ -132,7 +170,9 @@ void Sprite::OnAfterRead() {
 void Sprite::Bind(const std::string& pathOrFile) {
     file_ = Texture::ResolveFile(pathOrFile);
     vector_ = IsSvg(file_);
-    texture_ = file_.empty() ? nullptr : Texture::Load(file_);
+    pictureSize_ = vector_ ? SvgSize(file_) : glm::ivec2{0, 0};
+    texture_ = file_.empty() || pictureSize_.x > 0 ? nullptr : Texture::Load(file_);
+    if (texture_) pictureSize_ = texture_->Size();
     if (file_.empty()) Report::Send(Severity::Error, "Sprite '" + GetName() + "': no picture at '" + pathOrFile + "'");
 }
 
@@ -140,8 +180,10 @@ Sprite* Sprite::Load(const std::string& pathOrFile) {
     const std::string file = Texture::ResolveFile(pathOrFile);
     auto& store = TheStore();
     if (auto it = store.byFile.find(file); !file.empty() && it != store.byFile.end()) return it->second.get();
-    Texture* texture = file.empty() ? nullptr : Texture::Load(file);
-    if (!texture) {
+    // A vector picture that gives its size is rasterised only when something needs it whole.
+    const glm::ivec2 svgSize = IsSvg(file) ? SvgSize(file) : glm::ivec2{0, 0};
+    Texture* texture = file.empty() || svgSize.x > 0 ? nullptr : Texture::Load(file);
+    if (!texture && svgSize.x <= 0) {
         if (file.empty()) Report::Send(Severity::Error, "No picture for a sprite at '" + pathOrFile + "'");
         return nullptr;
     }
@@ -150,6 +192,7 @@ Sprite* Sprite::Load(const std::string& pathOrFile) {
     sprite->picture = pathOrFile;
     sprite->file_ = file;
     sprite->vector_ = IsSvg(file);
+    if (svgSize.x > 0) sprite->pictureSize_ = svgSize;
     Sprite* raw = sprite.get();
     store.byFile.emplace(file, std::move(sprite));
     return raw;
@@ -203,20 +246,21 @@ bool Sprite::UniformCentre(Color& colour) const {
 }
 
 std::shared_ptr<Texture> Sprite::TextureForSize(float pixelWidth, float pixelHeight, Fit fit) const {
-    Texture* base = GetTexture();
-    if (!base || !vector_) return NotOwned(base);
+    if (!vector_ || file_.empty()) return NotOwned(GetTexture());
+    const glm::ivec2 own = PictureSize();
     const Rect r = GetRect();
-    if (r.width <= 0.0f || r.height <= 0.0f) return NotOwned(base);
+    if (r.width <= 0.0f || r.height <= 0.0f || own.x <= 0 || own.y <= 0) return NotOwned(GetTexture());
     const float wanted = std::max(std::fabs(pixelWidth) / r.width, std::fabs(pixelHeight) / r.height);
-    if (!(wanted > 0.0f)) return NotOwned(base);
+    if (!(wanted > 0.0f)) return NotOwned(GetTexture());
     float scale = std::clamp(wanted, kMinScale, kMaxScale);
     if (fit == Fit::Stepped) scale = std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-4f) / kStepsPerOctave);
-    const float largest = static_cast<float>(std::max(base->Width(), base->Height()));
-    if (largest * scale > static_cast<float>(kMaxPixels)) scale = static_cast<float>(kMaxPixels) / largest;
-    if (std::fabs(scale - 1.0f) <= kOwnSizeSlack) return NotOwned(base);
-    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Width()) * scale))),
-                          std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Height()) * scale)))};
-    if (size == base->Size()) return NotOwned(base);
+    const float largest = static_cast<float>(std::max(own.x, own.y));
+    const auto cap = static_cast<float>(LargestSide());
+    if (largest * scale > cap) scale = cap / largest;
+    if (std::fabs(scale - 1.0f) <= kOwnSizeSlack) return NotOwned(GetTexture());
+    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(own.x) * scale))),
+                          std::max(1, static_cast<int>(std::lround(static_cast<float>(own.y) * scale)))};
+    if (size == own) return NotOwned(GetTexture());
     for (auto& s : sized_)
         if (s.size == size)
             if (auto held = s.texture.lock()) return held;
@@ -231,7 +275,7 @@ std::shared_ptr<Texture> Sprite::TextureForSize(float pixelWidth, float pixelHei
             break;
         }
     if (!texture) texture = Texture::LoadUncached(file_, size.x, size.y);
-    if (!texture) return NotOwned(base);
+    if (!texture) return NotOwned(GetTexture());
     std::shared_ptr<Texture> held = Held(this, size, std::move(texture));
     sized_.push_back({size, held});
     return held;
@@ -273,18 +317,23 @@ void SpriteTexture::Reset() {
     changed_ = false;
 }
 
+glm::ivec2 Sprite::PictureSize() const {
+    if (pictureSize_.x > 0 && pictureSize_.y > 0) return pictureSize_;
+    const Texture* t = GetTexture();
+    return t ? t->Size() : glm::ivec2{0, 0};
+}
+
 Rect Sprite::GetRect() const {
     if (!rect.IsEmpty()) return rect;
-    Texture* t = GetTexture();
-    if (!t) return {};
-    return {0.0f, 0.0f, static_cast<float>(t->Width()), static_cast<float>(t->Height())};
+    const glm::ivec2 size = PictureSize();
+    return {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
 Rect Sprite::UvRect() const {
-    Texture* t = GetTexture();
-    if (!t || t->Width() <= 0 || t->Height() <= 0) return {0.0f, 0.0f, 1.0f, 1.0f};
+    const glm::ivec2 size = PictureSize();
+    if (size.x <= 0 || size.y <= 0) return {0.0f, 0.0f, 1.0f, 1.0f};
     const Rect r = GetRect();
-    const float w = static_cast<float>(t->Width()), h = static_cast<float>(t->Height());
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
     return {r.x / w, r.y / h, r.width / w, r.height / h};
 }
 

@@ -43,14 +43,17 @@ public:
     static Sprite* Create(Texture* texture, Rect rect = {}, glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     static void UnloadAll();
 
-    // The texture at the picture's own size; null when the picture could not be read.
+    // The texture at the picture's own size, rasterised the first time it is asked for; null when
+    // the picture could not be read.
     Texture* GetTexture() const;
+    // The picture's own size in pixels, known without rasterising a vector picture.
+    glm::ivec2 PictureSize() const;
     // How closely a rasterisation follows the size asked for: exactly (a picture that stays at its
     // size), or rounded up to the next quarter octave (one whose size animates, so that it is not
     // rasterised again every frame).
     enum class Fit { Exact, Stepped };
     // A texture for showing the sprite's rect at about this many pixels: SVG pictures are rasterised
-    // for it (at most 2048 pixels a side; the picture's own size when that is close enough), others
+    // for it (no more pixels a side than the screen has; the picture's own size when close enough), others
     // give GetTexture(). Held, it stays; shared with every holder of the same size.
     std::shared_ptr<Texture> TextureForSize(float pixelWidth, float pixelHeight, Fit fit = Fit::Stepped) const;
     // How many rasterisations at other sizes are held right now, and their bytes (memory tests).
@@ -88,6 +91,7 @@ private:
 
     std::string file_;
     mutable Ref<Texture> texture_;
+    glm::ivec2 pictureSize_{0, 0};
     // Rasterisations at other sizes while someone holds them.
     struct Sized {
         glm::ivec2 size{0};

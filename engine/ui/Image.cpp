@@ -136,8 +136,8 @@ void Image::DrawSimple(Renderer& renderer, const Rect& local, const Color& c) {
 
 void Image::DrawSliced(Renderer& renderer, const Rect& local, const Color& c) {
     const Sprite* s = sprite.Get();
-    const Texture* own = s ? s->GetTexture() : nullptr;
-    if (!own || own->Width() <= 0 || own->Height() <= 0 || s->Border() == glm::vec4(0.0f)) {
+    const glm::ivec2 own = s ? s->PictureSize() : glm::ivec2{0, 0};
+    if (own.x <= 0 || own.y <= 0 || s->Border() == glm::vec4(0.0f)) {
         DrawSimple(renderer, local, c);
         return;
     }
@@ -151,7 +151,7 @@ void Image::DrawSliced(Renderer& renderer, const Rect& local, const Color& c) {
     // pixels wide: every piece is then a plain copy, at any scale, and the pieces meet without a seam.
     const float tw = static_cast<float>(texture->Width());
     const float th = static_cast<float>(texture->Height());
-    const glm::vec2 k{tw / static_cast<float>(own->Width()), th / static_cast<float>(own->Height())};
+    const glm::vec2 k{tw / static_cast<float>(own.x), th / static_cast<float>(own.y)};
     const glm::vec4 ownBorder = s->Border();
     glm::vec4 texBorder{std::round(ownBorder.x * k.x), std::round(ownBorder.y * k.y), std::round(ownBorder.z * k.x),
                         std::round(ownBorder.w * k.y)};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "RenderFixture.h"
 #include "support/TestWorld.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -54,6 +58,26 @@ TEST_F(Pictures, ASpriteRasterisesAtTheSizeItIsDrawnInStepsWhileItChanges) {
     EXPECT_EQ(sprite->TextureForSize(9000, 9000, Sprite::Fit::Exact)->Size(), glm::ivec2(256, 256));
     EXPECT_TRUE(NearColour(sprite->TextureForSize(64, 64)->GetPixel(32, 32), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
     EXPECT_EQ(sprite->WorldSize(), glm::vec2(0.16f, 0.16f));
+}
+
+TEST_F(Pictures, ABackdropDrawnFarLargerThanTheScreenIsRasterisedNoLargerThanTheScreen) {
+    const auto file = std::filesystem::temp_directory_path() / "vornel_picture_test_backdrop.svg";
+    {
+        std::ofstream out(file);
+        out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200"><rect width="400" height="200" fill="#3366CC"/></svg>)";
+    }
+    Sprite* backdrop = Sprite::Load(file.string());
+    ASSERT_NE(backdrop, nullptr);
+    // Within a pixel: the rasteriser rounds its scaled size up.
+    auto sizeAt = [&](float w, float h) { return backdrop->TextureForSize(w, h, Sprite::Fit::Exact)->Size(); };
+    auto near = [](glm::ivec2 a, glm::ivec2 b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
+    Engine::Screen::SetSize(540, 960);
+    EXPECT_TRUE(near(sizeAt(4000, 2000), {1024, 512}));
+    Engine::Screen::SetSize(1080, 1920);
+    EXPECT_TRUE(near(sizeAt(4000, 2000), {1920, 960}));
+    EXPECT_TRUE(near(sizeAt(800, 400), {800, 400}));
+    Engine::Screen::SetSize(540, 960);
+    std::filesystem::remove(file);
 }
 
 TEST_F(Pictures, RasterisationsAreSharedWhileHeldAndGoWhenNobodyHoldsThem) {
