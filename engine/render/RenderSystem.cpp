@@ -110,29 +110,8 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<RendererComponen
     r.PopClipRect();
 }
 
-bool RenderSystem::OverlaysCoverScreen() {
-    auto core = overlays_;
-    const std::size_t count = core->entries.size();
-    bool covered = false;
-    ++core->drawing;
-    // Every overlay is asked: the asking also gets it ready to draw.
-    for (std::size_t i = 0; i < count && i < core->entries.size(); ++i) {
-        std::shared_ptr<OverlayEntry> e = core->entries[i];
-        if (e->removed || !e->covers) continue;
-        try {
-            if (e->covers()) covered = true;
-        } catch (const std::exception& ex) {
-            Report::Send(Severity::Error, std::string("An overlay threw while getting ready to draw: ") + ex.what());
-        } catch (...) {
-            Report::Send(Severity::Error, "An overlay threw while getting ready to draw");
-        }
-    }
-    --core->drawing;
-    core->Compact();
-    return covered;
-}
-
-void RenderSystem::DrawOverlays() {
+template <class Step>
+void RenderSystem::ForEachOverlay(const char* doing, Step&& step) {
     auto core = overlays_;
     const std::size_t count = core->entries.size();
     ++core->drawing;
@@ -140,15 +119,28 @@ void RenderSystem::DrawOverlays() {
         std::shared_ptr<OverlayEntry> e = core->entries[i];
         if (e->removed) continue;
         try {
-            e->draw(*renderer_);
+            step(*e);
         } catch (const std::exception& ex) {
-            Report::Send(Severity::Error, std::string("An overlay threw while drawing: ") + ex.what());
+            Report::Send(Severity::Error, std::string("An overlay threw while ") + doing + ": " + ex.what());
         } catch (...) {
-            Report::Send(Severity::Error, "An overlay threw while drawing");
+            Report::Send(Severity::Error, std::string("An overlay threw while ") + doing);
         }
     }
     --core->drawing;
     core->Compact();
+}
+
+bool RenderSystem::OverlaysCoverScreen() {
+    bool covered = false;
+    // Every overlay is asked: the asking also gets it ready to draw.
+    ForEachOverlay("getting ready to draw", [&](OverlayEntry& e) {
+        if (e.covers && e.covers()) covered = true;
+    });
+    return covered;
+}
+
+void RenderSystem::DrawOverlays() {
+    ForEachOverlay("drawing", [&](OverlayEntry& e) { e.draw(*renderer_); });
 }
 
 void RenderSystem::DrawFrame(World& world) {

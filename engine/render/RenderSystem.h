@@ -78,6 +78,9 @@ private:
         std::size_t index = 0;
     };
     void DrawCamera(Camera& camera, const std::vector<RendererComponent*>& drawn);
+    // Runs a step for every overlay present when it starts, reporting one that throws.
+    template <class Step>
+    void ForEachOverlay(const char* doing, Step&& step);
     void DrawOverlays();
     bool OverlaysCoverScreen();
 
