@@ -7,6 +7,7 @@
 #include "gameui/menus/PopUpMenuEditorController.h"
 #include "gameui/menus/HamburgerUI.h"
 #include "shell/hud/LabUIManager.h"
+#include "staff/ui/StaffMenuUI.h"
 
 namespace Vornel::Lab {
 
@@ -146,7 +147,10 @@ void NewHamburgerMenu::OnStarted() {
 void NewHamburgerMenu::OpenSettingsScreen() { OpenMenu(MenuButtons::Settings); }
 void NewHamburgerMenu::OpenAchivementScreen() { OpenMenu(MenuButtons::Achievements); }
 void NewHamburgerMenu::OpenSupplierScreen() { OpenMenu(MenuButtons::Suppliers); }
-void NewHamburgerMenu::OpenLabMemberScreen() { OpenMenu(MenuButtons::LabMembers); }
+void NewHamburgerMenu::OpenLabMemberScreen() {
+    OpenMenu(MenuButtons::LabMembers);
+    if (activeMenu == MenuButtons::LabMembers && Staff::StaffMenuUI::Exist()) Staff::StaffMenuUI::instance->OnMenuOpen();
+}
 void NewHamburgerMenu::OpenEquipmentScreen() { OpenMenu(MenuButtons::Equipment); }
 void NewHamburgerMenu::OpenResearchProjectScreen() { OpenMenu(MenuButtons::ResearchProjects); }
 void NewHamburgerMenu::OpenFreezerScreen() { OpenMenu(MenuButtons::FreezerButton); }

@@ -9,6 +9,9 @@
 #include "engine/core/Console.h"
 #include "engine/core/World.h"
 #include "lab/actions/GeneratedActionManager.h"
+#include "engine/data/Assets.h"
+#include "progression/dilemmas/DilemmaDataAssetBase.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "presentation/audio/QevAudioManager.h"
@@ -105,6 +108,8 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     auto play = [&](int days) {
         Vornel::HeadlessDayRun run(days, [&](const std::string& line) { lines.push_back(line); });
         ASSERT_TRUE(run.Begin(tw.World()));
+        // No random dilemma: its stories (and the main story its grant can start) would count too.
+        Vornel::Dilemmas::DilemmaManager::instance->potentialDilemmas.clear();
         for (int frame = 0; !run.IsDone() && frame < days * (kDayFrames + 400); ++frame) tw.Step();
         EXPECT_TRUE(run.IsDone());
         tw.World().SendAppQuit();
@@ -141,13 +146,29 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     EXPECT_FALSE(dish2.empty());
     EXPECT_NE(dish1, dish2) << "the second day grew on from what the first one saved";
     EXPECT_NE(find(days[0], "  career Undergraduate, main story "), "");
-    // The welcome story of the new game went on by itself; the second day, resumed, had none. Each
-    // dilemma answered (by itself, too) told two more: its opening and its follow-up.
-    auto answered = [](const std::vector<std::string>& day) {
-        return std::count_if(day.begin(), day.end(), [](const std::string& l) { return l.rfind("  dilemma D_", 0) == 0; });
-    };
-    EXPECT_EQ(find(days[0], "  stories played"), "  stories played " + std::to_string(1 + 2 * answered(days[0])));
-    EXPECT_EQ(find(days[1], "  stories played"), "  stories played " + std::to_string(2 * answered(days[1])));
+    // The welcome story of the new game went on by itself; the second day, resumed, had none.
+    EXPECT_EQ(find(days[0], "  stories played"), "  stories played 1");
+    EXPECT_EQ(find(days[1], "  stories played"), "  stories played 0");
+    EXPECT_NE(find(days[0], "  achievements completed: "), "") << "a new lab says hello";
+}
+
+TEST_F(LabSceneTest, ADayRunAnswersADilemmaByItselfAndReportsTheAnswer) {
+    std::vector<std::string> lines;
+    Vornel::HeadlessDayRun run(1, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(run.Begin(tw.World()));
+    auto& dilemmas = *Vornel::Dilemmas::DilemmaManager::instance;
+    for (int frame = 0; frame < 600 && !dilemmas.dilemiasUnlocked; ++frame) tw.Step();
+    ASSERT_TRUE(dilemmas.dilemiasUnlocked) << "the tutorial's end switches them on";
+    auto* weekend = Engine::Assets::Load<Vornel::Dilemmas::DilemmaDataAssetBase>("StoryAndDilemmas/Dilemmas/D_UG_WeekendFeeding");
+    dilemmas.potentialDilemmas = {weekend};
+    dilemmas.savedPlayingDilemma = -1;
+    dilemmas.timeOfNextDilema = Vornel::DaySimulator::instance->CurrentDayTime() + 0.05f;
+    for (int frame = 0; !run.IsDone() && frame < kDayFrames + 2000; ++frame) tw.Step();
+    ASSERT_TRUE(run.IsDone());
+    const auto answer = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.rfind("  dilemma D_UG_WeekendFeeding: answer ", 0) == 0; });
+    ASSERT_NE(answer, lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  stories played 3"), lines.end()) << "the welcome, the opening, the follow-up";
 }
 
 // The report once read "reputation 0.080000006" where the game shows 0.08.
