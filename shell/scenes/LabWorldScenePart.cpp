@@ -171,9 +171,10 @@ void AddCamera(const Vornel::LabSceneParts::Context& context) {
     cameraNode->AddComponentWith<Vornel::Util::MainCameraPositionManager>([&](Vornel::Util::MainCameraPositionManager& m) {
         // Centres sit a little above their rooms', so the HUD's top panels cover sky, not the lab.
         m.overview = view("Overview", {0.0f, 6.1f}, threeRooms);
-        m.overview_LabOnly = view("LabOnly", {0.0f, 6.5f}, oneRoom);
+        // With no room below, the lab's floor stays clear of the menu bar.
+        m.overview_LabOnly = view("LabOnly", {0.0f, 5.0f}, oneRoom);
         m.overview_LabAndStaffOnly = view("LabAndStaffRoom", {0.0f, 3.1f}, twoRooms);
-        m.overview_LabAndOfficeOnly = view("LabAndOffice", {0.0f, 7.1f}, twoRooms);
+        m.overview_LabAndOfficeOnly = view("LabAndOffice", {0.0f, 5.9f}, twoRooms);
         m.zoomedInLab = view("ZoomedLab", Rooms::kLab.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
         m.zoomedInStaffroom = view("ZoomedStaffRoom", Rooms::kStaffRoom.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
         m.zoomedInOffice = view("ZoomedOffice", Rooms::kOffice.Centre() + glm::vec2(0.0f, 0.7f), zoomed);

@@ -138,19 +138,12 @@ void AddFeedMiniGame(const Vornel::LabSceneParts::Context& context) {
     world.ReleaseActivation();
 
     // On the dish screen, beside CLEAN DISH: the game for the dish on show, while feeding is open.
-    Node* content = dishScreen->Find("Panel/Content");
+    // In the screen's lower part, which slides away with CLEAN DISH while a split is drawn.
+    Node* content = dishScreen->Find("Panel/Content/Lower");
     if (content == nullptr) return;
-    RectTransform& place = Kit::Rect(*content, "FeedGame", kCentre, kCentre, kCentre, {CultureDishScreen::kActionX, CultureDishScreen::kCleanY},
-                                     {Theme::kMinTapHeight, Theme::kMinTapHeight});
-    auto* disc = Face(place.GetNode(), Theme::Art::kCircle, Engine::Color::White(), Engine::Image::Type::Simple);
-    auto* button = place.GetNode().AddComponent<Engine::Button>();
-    button->targetGraphic = disc;
-    Kit::Tint(*button, Theme::kPanel, Theme::kSecondaryPressed);
-    Kit::Icon(place.GetNode(), "Icon", "Farm/MiniGame/IconSyringe", {0.0f, 0.0f}, 84.0f);
-    Engine::Text* caption = Kit::Label(place.GetNode(), "Caption", "Feed game", TextStyle::Caption, Theme::kInk);
-    caption->fontStyle = Engine::FontStyle::Bold;
-    caption->wrap = false;
-    caption->GetRectTransform().Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -6.0f}, {200.0f, 40.0f});
+    auto* button = Kit::MakeButton(*content, "FeedGame", "FEED GAME", Vornel::UI::ButtonStyle::Secondary, {230.0f, Theme::kMinTapHeight},
+                                   {175.0f, CultureDishScreen::kCleanY});
+    if (button->textComponent) button->textComponent->fontSize = Theme::kLabelSize;
     Engine::Ref<FeedMiniGame> feedGame = game;
     game->Keep(button->onClick.Add([feedGame] {
         if (!feedGame) return;
