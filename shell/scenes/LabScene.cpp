@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
+#include "foundation/devtools/DemoOverrideController.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/saveload/SaveableDataAsset.h"
@@ -64,6 +65,8 @@ void AddDebugTools(const Vornel::LabSceneParts::Context& context) {
         if (const auto* settings = Assets::Load<Vornel::DebugSettings>(Vornel::DebugSettings::DATA_LOCATION))
             settings->ApplyTo(tools);
     });
+    // The developers' key shortcuts; it stays for the rest of the run, a later lab's copy goes.
+    world.CreateNode("DemoOverrideController")->AddComponent<Qev::DemoOverrideController>();
 }
 
 void AddDaySimulator(const Vornel::LabSceneParts::Context& context) {
