@@ -7,6 +7,8 @@
 #include "gameui/menus/PopUpMenuEditorController.h"
 #include "gameui/menus/HamburgerUI.h"
 #include "shell/hud/LabUIManager.h"
+#include "shell/menu/LabSettingsMenuUI.h"
+#include "gameui/menus/InformationGlossary.h"
 
 namespace Vornel::Lab {
 
@@ -60,7 +62,7 @@ UI::PopUpMenuEditorController* NewHamburgerMenu::GetMenu(MenuButtons menuButton)
         case MenuButtons::Achievements: return achivementMenu ? achivementMenu.Get() : menus[Index(menuButton)].Get();
         case MenuButtons::LabMembers: return labMemeberUI ? labMemeberUI.Get() : menus[Index(menuButton)].Get();
         case MenuButtons::FreezerButton: return freezerMenu ? freezerMenu.Get() : menus[Index(menuButton)].Get();
-        case MenuButtons::Settings:
+        case MenuButtons::Settings: return settingMenu ? settingMenu.Get() : menus[Index(menuButton)].Get();
         case MenuButtons::Suppliers:
         case MenuButtons::Equipment:
         case MenuButtons::ResearchProjects: return menus[Index(menuButton)].Get();
@@ -121,6 +123,8 @@ void NewHamburgerMenu::OnStarted() {
             Keep(menu->onUIClose.Add([this] { UnpauseAndClear(); }));
             menu->HamburgerUI(storyClose);
         }
+    // Opened from the settings, which the bar still counts as open: closing the glossary ends it.
+    if (informationGlossaryMenu) Keep(informationGlossaryMenu->onUIClose.Add([this] { UnpauseAndClear(); }));
 
     for (MenuButtons each : kStartCloseOrder)
         if (UI::PopUpMenuEditorController* menu = GetMenu(each)) menu->CloseMenu(true, true, false);

@@ -21,6 +21,12 @@
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
+#include "shell/menu/LabSettingsMenuTemplate.h"
+#include "shell/menu/LabSettingsMenuUI.h"
+#include "gameui/GameUiTemplates.h"
+#include "gameui/menus/InformationGlossary.h"
+#include "gameui/menus/MenuTemplates.h"
+#include "lab/freezer/ui/FreezerMenuTemplate.h"
 #include "staff/placement/RoomHoverText.h"
 #include "engine/physics/Layers.h"
 #include "lab/LabRooms.h"
@@ -251,22 +257,39 @@ ClockUI* BuildClock(Node& top) {
     return clock;
 }
 
+// A menu the lab's parts put in the UI canvas's menu layer, or none.
+template <class T>
+T* Menu(const char* name) {
+    using Vornel::UI::GameUiTemplates;
+    Node* node = Engine::World::Current().Find(std::string(GameUiTemplates::kGameUiCanvas) + "/" + GameUiTemplates::kMenuLayer + "/" + name);
+    return node != nullptr ? node->GetComponent<T>() : nullptr;
+}
+
 NewHamburgerMenu* BuildMenuBar(Node& bottom) {
     Kit::Panel panel = Kit::MakePanel(bottom, "MenuBar", {984.0f, 210.0f});
     panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {984.0f, 210.0f});
     RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 0.0f, 40.0f, 0.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->spacing = 200.0f;
+    // Each button gets an equal share of the bar, however many this lab has.
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
-    layout->childForceExpandWidth = false;
+    layout->childForceExpandWidth = true;
     layout->childForceExpandHeight = false;
     Engine::Button* dish =
         ShellTemplates::CaptionedIconButton(row.GetNode(), "CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed, {});
     Engine::Button* research = ShellTemplates::CaptionedIconButton(row.GetNode(), "ResearchProjects", ShellTemplates::Art::kResearch,
                                                                    "RESEARCH", Theme::kReputation, {});
+    Engine::Button* freezer = ShellTemplates::CaptionedIconButton(row.GetNode(), "Freezer", ShellTemplates::Art::kFreezer, "FREEZER",
+                                                                  Theme::Hex(0x3F7FD8), {});
+    Engine::Button* settings =
+        ShellTemplates::CaptionedIconButton(row.GetNode(), "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk, {});
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
         bar.cultureDishButton = dish;
         bar.researchProjectButton = research;
+        bar.freezerButton = freezer;
+        bar.freezerMenu = Menu<Vornel::UI::PopUpMenuEditorController>(Vornel::Lab::FreezerMenuTemplate::kFreezerMenu);
+        bar.settingsButton = settings;
+        bar.settingMenu = Menu<LabSettingsMenuUI>(LabSettingsMenuTemplate::kLabSettingsMenu);
+        bar.informationGlossaryMenu = Menu<Vornel::UI::InformationGlossary>(Vornel::UI::MenuTemplates::kInformationGlossary);
         bar.hideButtonsWithoutScreens = true;
     });
 }

@@ -40,6 +40,7 @@ public:
         static constexpr const char* kResearch = "Shell/Art/IconResearch";
         static constexpr const char* kHappy = "Shell/Art/IconHappy";
         static constexpr const char* kGear = "Shell/Art/IconGear";
+        static constexpr const char* kFreezer = "Shell/Art/IconFreezer";
         static constexpr const char* kClockFace = "Shell/Art/ClockFace";
         static constexpr const char* kHourHand = "Shell/Art/HourHand";
         static constexpr const char* kMinuteHand = "Shell/Art/MinuteHand";
