@@ -8,7 +8,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
 #include "progression/quests/QuestManager.h"
-#include "gameui/menus/HamburgerUI.h"
+#include "shell/hud/HamburgerUI.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Vornel::Lab {

@@ -5,7 +5,6 @@
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "gameui/BGFadeMangager.h"
 #include "gameui/menus/PopUpMenuEditorController.h"
-#include "gameui/menus/HamburgerUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/menu/LabSettingsMenuUI.h"
 #include "gameui/menus/InformationGlossary.h"
@@ -114,14 +113,11 @@ void NewHamburgerMenu::OnStarted() {
             if (activeMenu == MenuButtons::CultureDish) activeMenu = MenuButtons::NULL_;
         }));
 
-    // A story closing a menu reaches the bar through this.
-    auto* storyClose = GetComponent<HamburgerUI>();
-    if (storyClose == nullptr) storyClose = GetNode().AddComponent<HamburgerUI>();
-    Keep(storyClose->onCloseByStory.Add([this] { ClosedByStory(); }));
     for (MenuButtons each : kAllButtons)
         if (UI::PopUpMenuEditorController* menu = GetMenu(each)) {
             Keep(menu->onUIClose.Add([this] { UnpauseAndClear(); }));
-            menu->HamburgerUI(storyClose);
+            // A story closing the menu: the bar forgets it was open.
+            Keep(menu->onClosedByStory.Add([this] { ClosedByStory(); }));
         }
     // Opened from the settings, which the bar still counts as open: closing the glossary ends it.
     if (informationGlossaryMenu) Keep(informationGlossaryMenu->onUIClose.Add([this] { UnpauseAndClear(); }));

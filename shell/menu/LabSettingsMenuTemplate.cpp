@@ -5,15 +5,23 @@
 
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "gameui/GameUiKit.h"
 #include "gameui/GameUiTemplates.h"
+#include "gameui/ScrollBarBasedAlphaChanger.h"
 #include "gameui/Theme.h"
 #include "gameui/menus/ClosedAtStart.h"
 #include "gameui/menus/InformationGlossary.h"
 #include "gameui/menus/MenuTemplates.h"
 #include "base/scenes/LabSceneParts.h"
+#include "presentation/widgets/LerpToSlider.h"
+#include "shell/hud/CareerLevelUI.h"
 #include "shell/menu/LabSettingsMenuUI.h"
 #include "shell/menu/ShellContent.h"
 #include "shell/scenes/SceneNames.h"
@@ -99,11 +107,51 @@ Engine::Button* GlossaryCard(Node& page, float top) {
     return button;
 }
 
+// The player's career stage and the way to the next, as the main story moves it.
+void CareerCard(Node& page, float top) {
+    Node& card = Card(page, "Career", top, 200.0f);
+    CardText(card, Theme::Art::kIconFlask, "Your career", "", 440.0f);
+    // The flask is drawn for a coloured disc.
+    card.FindChild("PictureDisc")->GetComponent<Engine::Image>()->color = Theme::kPrimary;
+    Engine::Text* stage = card.FindChild("Detail")->GetComponent<Engine::Text>();
+    stage->SetText("");
+    stage->fontSize = Kit::SizeOf(TextStyle::Body);
+    stage->color = Theme::kPrimary;
+    stage->fontStyle = Engine::FontStyle::Bold;
+    stage->wrap = false;
+    RectTransform& bar = Kit::Rect(card, "Progress", {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-Theme::kGap - 8.0f, 0.0f}, {260.0f, 36.0f});
+    auto* track = bar.GetNode().AddComponent<Engine::Image>();
+    track->sprite = Kit::Art(Theme::Art::kPill);
+    track->type = Engine::Image::Type::Sliced;
+    track->color = Theme::kBorder;
+    track->raycastTarget = false;
+    RectTransform& area = Kit::Fill(bar.GetNode(), "FillArea", 6.0f, 6.0f, 6.0f, 6.0f);
+    RectTransform& fill = Kit::Fill(area.GetNode(), "Fill");
+    auto* fillImage = fill.GetNode().AddComponent<Engine::Image>();
+    fillImage->sprite = Kit::Art(Theme::Art::kPill);
+    fillImage->type = Engine::Image::Type::Sliced;
+    fillImage->color = Theme::kPrimary;
+    fillImage->raycastTarget = false;
+    auto* slider = bar.GetNode().AddComponent<Engine::Slider>();
+    slider->fillRect = &fill;
+    slider->interactable = false;
+    auto* gliding = bar.GetNode().AddComponentWith<Qev::UI::LerpToSlider>([&](Qev::UI::LerpToSlider& l) { l.slider = slider; });
+    Engine::Text* next = Kit::Label(card, "NextStage", "next stage", TextStyle::Caption, Theme::kMutedText, TextAlignment::MiddleRight);
+    next->GetRectTransform().Set({1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-Theme::kGap - 8.0f, -48.0f}, {260.0f, 40.0f});
+    next->wrap = false;
+    card.AddComponentWith<CareerLevelUI>([&](CareerLevelUI& c) {
+        c.careerLevelText = stage;
+        c.levelProgressionSlider = gliding;
+    });
+}
+
 void BuildSettingsPage(Node& page, LabSettingsMenuUI& menu) {
     float top = MenuTemplates::PageIntro(page, "Your lab is saved as you play.");
     menu.GDPR_toggle = PlayDataCard(page, top);
     top += 220.0f + Theme::kGap;
     menu.informationGlossaryButton = GlossaryCard(page, top);
+    top += 180.0f + Theme::kGap;
+    CareerCard(page, top);
 
     // Along the bottom: the way out, what it does, and the version.
     Engine::Text* version = Kit::Label(page, "Version", "", TextStyle::Caption, Theme::kMutedText);
@@ -126,25 +174,55 @@ void BuildCreditsPage(Node& page) {
     Engine::Text* title = Kit::Label(page, "Title", "Vornel", TextStyle::Title, Theme::kInk);
     title->GetRectTransform().Set({0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -240.0f}, {0.0f, 80.0f});
     title->wrap = false;
-    RectTransform& lines = Kit::Fill(page, "Lines", 0.0f, 0.0f, 0.0f, 352.0f);
+
+    // The credits roll in a well with a thin bar at its side; a fade at its foot says there is
+    // more below, and goes as the end comes into view.
+    RectTransform& well = Kit::Fill(page, "Credits", 0.0f, 0.0f, 0.0f, 352.0f);
+    Sliced(well.GetNode(), Theme::Art::kButton, Theme::kPanelAlt);
+    well.GetNode().AddComponent<Engine::RectMask2D>();
+    RectTransform& lines = Kit::Rect(well.GetNode(), "Lines", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* layout = lines.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
     layout->spacing = 4.0f;
+    layout->padding = {0, 0, 32, 96};
+    lines.GetNode().AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
     layout->childAlignment = Engine::ChildAlignment::UpperCenter;
     layout->childForceExpandWidth = true;
     layout->childForceExpandHeight = false;
-    const Menu::ShellContent* content = Menu::ShellContent::Load();
-    if (content == nullptr) return;
-    int index = 0;
-    bool heading = true;
-    for (const std::string& line : content->credits) {
-        // Headings come first in each group; an empty line starts the next group.
-        Engine::Text* label = Kit::Label(lines.GetNode(), "Line" + std::to_string(++index), line,
-                                         heading ? TextStyle::Caption : TextStyle::Body, heading ? Theme::kPrimary : Theme::kInk);
-        label->GetRectTransform().Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {880.0f, line.empty() ? 20.0f : 48.0f});
-        label->wrap = false;
-        if (heading) label->fontStyle = Engine::FontStyle::Bold;
-        heading = line.empty();
+    if (const Menu::ShellContent* content = Menu::ShellContent::Load()) {
+        int index = 0;
+        bool heading = true;
+        for (const std::string& line : content->credits) {
+            // Headings come first in each group; an empty line starts the next group.
+            Engine::Text* label = Kit::Label(lines.GetNode(), "Line" + std::to_string(++index), line,
+                                             heading ? TextStyle::Caption : TextStyle::Body, heading ? Theme::kPrimary : Theme::kInk);
+            label->GetRectTransform().SetSizeDelta({820.0f, line.empty() ? 24.0f : 48.0f});
+            label->wrap = false;
+            label->raycastTarget = false;
+            if (heading) label->fontStyle = Engine::FontStyle::Bold;
+            heading = line.empty();
+        }
     }
+    RectTransform& barRect = Kit::Rect(well.GetNode(), "Bar", {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-12.0f, 0.0f}, {12.0f, -48.0f});
+    Sliced(barRect.GetNode(), Theme::Art::kPill, Theme::kBorder);
+    RectTransform& handle = Kit::Fill(barRect.GetNode(), "Handle");
+    Sliced(handle.GetNode(), Theme::Art::kPill, Theme::WithAlpha(Theme::kMutedText, 0.7f))->raycastTarget = false;
+    auto* bar = barRect.GetNode().AddComponent<Engine::Scrollbar>();
+    bar->handleRect = &handle;
+    bar->direction = Engine::Scrollbar::Direction::BottomToTop;
+    auto* scroll = well.GetNode().AddComponent<Engine::ScrollRect>();
+    scroll->content = &lines;
+    scroll->viewport = &well;
+    scroll->horizontal = false;
+    scroll->verticalScrollbar = bar;
+    RectTransform& foot = Kit::Rect(well.GetNode(), "MoreBelow", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 140.0f});
+    Engine::Image* fade = Kit::Icon(foot.GetNode(), "Fade", "UI/Art/FadeDown", {0.0f, 0.0f}, 64.0f);
+    fade->GetRectTransform().Stretch();
+    fade->raycastTarget = false;
+    fade->preserveAspect = false;
+    well.GetNode().AddComponentWith<ScrollBarBasedAlphaChanger>([&](ScrollBarBasedAlphaChanger& a) {
+        a.imageToChange = fade;
+        a.scrollBar = bar;
+    });
 }
 
 void AddSettingsMenu(const LabSceneParts::Context& context) {

@@ -21,6 +21,12 @@
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
+#include "shell/hud/HamburgerUI.h"
+#include "shell/hud/Temp_UIManager.h"
+#include "shell/hud/TempFeedWarning.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "gameui/menus/SupplierUIMenu.h"
+#include "lab/freezer/ui/FreezerUI.h"
 #include "shell/menu/LabSettingsMenuTemplate.h"
 #include "shell/menu/LabSettingsMenuUI.h"
 #include "gameui/GameUiTemplates.h"
@@ -294,6 +300,71 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
     });
 }
 
+// The older sliding menu beside the bar: a round toggle at the right over the bar, and the panel
+// of six menu buttons it slides in from the right edge above it.
+HamburgerUI* BuildSlidingMenu(Node& bottom, NewHamburgerMenu& bar) {
+    using Vornel::UI::PopUpMenuEditorController;
+    Node* researchNode = Engine::World::Current().Find(NewHamburgerMenu::kResearchMenuPath);
+    PopUpMenuEditorController* researchMenu = researchNode != nullptr ? researchNode->GetComponent<PopUpMenuEditorController>() : nullptr;
+    auto* supplierMenu = Menu<Vornel::UI::SupplierUIMenu>(Vornel::UI::MenuTemplates::kSupplierUIMenu);
+    PopUpMenuEditorController* settingMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Settings);
+    PopUpMenuEditorController* equipmentMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Equipment);
+    PopUpMenuEditorController* achievementMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Achievements);
+    PopUpMenuEditorController* membersMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::LabMembers);
+    const int shown = (researchMenu != nullptr) + (supplierMenu != nullptr) + (settingMenu != nullptr) +
+                      (equipmentMenu != nullptr) + (achievementMenu != nullptr) + (membersMenu != nullptr);
+    // Two buttons a row, the panel as tall as its rows.
+    const float height = 48.0f + 216.0f * static_cast<float>((shown + 1) / 2);
+    RectTransform& area = Kit::Rect(bottom, "SlidingMenu", {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-48.0f, 420.0f}, {460.0f, height});
+    Node& node = area.GetNode();
+    Kit::Panel panel = Kit::MakePanel(node, "Panel", {460.0f, height});
+    panel.root->Set({0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {520.0f, 0.0f}, {0.0f, 0.0f});
+    RectTransform& grid = Kit::Fill(panel.body->GetNode(), "Buttons", 16.0f, 24.0f, 16.0f, 24.0f);
+    auto* layout = grid.GetNode().AddComponent<Engine::GridLayoutGroup>();
+    layout->cellSize = {210.0f, 216.0f};
+    layout->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 2;
+    layout->childAlignment = Engine::ChildAlignment::UpperCenter;
+    // A button only for a menu this lab has, so the grid closes up around the missing ones.
+    auto button = [&](const void* menu, const char* name, const char* art, const char* caption, Engine::Color disc) -> Engine::Button* {
+        if (menu == nullptr) return nullptr;
+        Node& cell = Kit::Rect(grid.GetNode(), name, kCentre, kCentre, kCentre, {0.0f, 0.0f}, {210.0f, 216.0f}).GetNode();
+        return ShellTemplates::CaptionedIconButton(cell, "Button", art, caption, disc, {0.0f, 20.0f});
+    };
+    Engine::Button* settings = button(settingMenu, "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk);
+    Engine::Button* suppliers = button(supplierMenu, "Suppliers", ShellTemplates::Art::kSuppliers, "SUPPLIERS", Theme::kPrimary);
+    Engine::Button* equipment = button(equipmentMenu, "Equipment", ShellTemplates::Art::kEquipment, "EQUIPMENT", Theme::kGrant);
+    Engine::Button* research = button(researchMenu, "Research", ShellTemplates::Art::kResearch, "RESEARCH", Theme::kReputation);
+    Engine::Button* achievements = button(achievementMenu, "Achievements", ShellTemplates::Art::kTrophy, "AWARDS", Theme::kAccent);
+    Engine::Button* members = button(membersMenu, "LabMembers", ShellTemplates::Art::kTeam, "TEAM", Theme::kFeed);
+
+    Engine::Button* toggle = ShellTemplates::IconButton(node, "Toggle", ShellTemplates::Art::kMenu, Theme::kPrimary, {}, 120.0f);
+    toggle->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -24.0f}, {120.0f, 120.0f});
+
+    // On the game's time, as the day's end and the night it follows are.
+    auto* animator = node.AddComponentWith<Engine::Animator>([](Engine::Animator& a) {
+        a.SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kSlidingMenu));
+    });
+    return node.AddComponentWith<HamburgerUI>([&](HamburgerUI& h) {
+        h.menuButton = toggle;
+        h.animator = animator;
+        h.settingsButton = settings;
+        h.settingMenu = settingMenu;
+        h.informationGlossaryMenu = bar.informationGlossaryMenu;
+        h.supplierButton = suppliers;
+        h.supplierMenu = supplierMenu;
+        h.equiplmentsButton = equipment;
+        h.equipmentMenu = equipmentMenu;
+        h.researchProjectButton = research;
+        h.researchProjectUI = researchMenu;
+        h.achivementButton = achievements;
+        h.achivementMenu = achievementMenu;
+        h.labMemberButton = members;
+        h.labMemeberUI = membersMenu;
+        h.hideButtonsWithoutScreens = true;
+    });
+}
+
 void BuildRoomHoverText(Node& canvas) {
     RectTransform& pill = Kit::Rect(canvas, "RoomHoverText", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 200.0f}, {560.0f, 100.0f});
     auto* image = pill.GetNode().AddComponent<Engine::Image>();
@@ -327,7 +398,14 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
     GrantAndRepUI* grant = BuildGrantAndReputation(top);
     LabStatsUI* stats = BuildStats(top, canvas);
     ClockUI* clock = BuildClock(top);
+    // Under the clock, while the medium runs out.
+    Engine::Text* feedEmpty = ShellTemplates::PlacedLabel(top, "FeedWarning", "", TextStyle::Label, Theme::kDanger, {1.0f, 1.0f},
+                                                          {-180.0f, -470.0f}, {300.0f, 48.0f}, true);
+    feedEmpty->wrap = false;
+    feedEmpty->raycastTarget = false;
+    feedEmpty->GetNode().AddComponentWith<TempFeedWarning>([](TempFeedWarning& w) { w.feedlevel = Variable("FEED_COUNT"); });
     NewHamburgerMenu* bar = BuildMenuBar(bottom);
+    HamburgerUI* slidingMenu = BuildSlidingMenu(bottom, *bar);
     BuildRoomHoverText(canvasNode);
     // Over the HUD and the lab, under the UI canvas's popups and stories.
     Engine::Image* blocker = Kit::Scrim(canvasNode, "InteractionBlocker", Theme::WithAlpha(Theme::kPanel, 0.0f), true);
@@ -335,6 +413,14 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
     canvasNode.AddComponentWith<InteractionBlocker>([&](InteractionBlocker& b) {
         b.doNotDestoryOnLoad = false;
         b.blockingLayer = &blocker->GetNode();
+    });
+    canvasNode.AddComponentWith<Temp_UIManager>([&](Temp_UIManager& t) {
+        t.doNotDestoryOnLoad = false;
+        t.hamburgerUI = slidingMenu;
+        t.labStatsUI = stats;
+        t.freezerUI = Menu<FreezerUI>(Vornel::Lab::FreezerMenuTemplate::kFreezerMenu);
+        t.grantAndRepUI = grant;
+        t.clockUI = clock;
     });
     auto* border = canvasNode.AddComponent<Engine::Animator>();
     border->SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kLabBorder));

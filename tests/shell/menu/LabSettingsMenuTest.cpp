@@ -20,6 +20,8 @@
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "shell/menu/LabSettingsMenuUI.h"
+#include "shell/menu/PCApplicationQuit.h"
+#include "shell/menu/ReturnToMenuUI.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
@@ -173,6 +175,39 @@ TEST(LabSettingsMenu, TheShippedVersionIsTheProgramsOwn) {
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->ToString().rfind(Engine::Application::Version() + ".", 0), 0u)
         << version->ToString() << " against " << Engine::Application::Version();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BackToTheMainMenu, TheReturnButtonInTheLabTakesTheSettingsWayAndElsewhereJustLoads) {
+    Engine::Node* node = tw.World().CreateNode("Return");
+    auto* button = node->AddComponent<Engine::Button>();
+    node->AddComponentWith<ReturnToMenuUI>([](ReturnToMenuUI& r) { r.menuScene = Names::kMainMenu; });
+    tw.Step();
+    Grant()->Value(4321.0f);
+    button->Press();
+    StepUntilIdleIn(Names::kMainMenu);
+    EXPECT_EQ(Listeners(), 0u) << "the lab's listeners were cleared on the way";
+    SceneManager::instance->LoadScene(Names::kConcepts);
+    StepUntilIdleIn(Names::kConcepts);
+    ReturnToMenuUI* back = tw.World().FindObjectOfType<ReturnToMenuUI>();
+    ASSERT_NE(back, nullptr);
+    back->ReturnToMenu();
+    StepUntilIdleIn(Names::kMainMenu);
+    ToTheLab();
+    EXPECT_EQ(Grant()->Value(), 4321.0f);
+}
+
+TEST(PCApplicationQuitTest, TheEscapeKeyEndsTheGame) {
+    Testing::TestWorld tw;
+    tw.World().CreateNode("Quit")->AddComponent<PCApplicationQuit>();
+    tw.Step();
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+    tw.PressKey(Engine::KeyCode::Escape);
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+    Engine::Application::ClearQuitRequest();
 }
 
 }  // namespace
