@@ -24,6 +24,9 @@
 #include "shell/hud/HamburgerUI.h"
 #include "shell/hud/Temp_UIManager.h"
 #include "shell/hud/TempFeedWarning.h"
+#include "shell/audio/SimpleButtonAudioScript.h"
+#include "shell/audio/SimplePlayAudioOnWake.h"
+#include "presentation/audio/SimpleAudioEvent.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "gameui/menus/SupplierUIMenu.h"
 #include "lab/freezer/ui/FreezerUI.h"
@@ -384,6 +387,18 @@ void BuildRoomHoverText(Node& canvas) {
     });
 }
 
+Qev::SimpleAudioEvent* Sound(const char* name) {
+    return Engine::Assets::Load<Qev::SimpleAudioEvent>(std::string("Data/Audio/SFX/") + name);
+}
+
+// Every button of the bar and the sliding menu clicks as it is pressed.
+void Clicks(Node& root) {
+    Qev::SimpleAudioEvent* click = Sound("SFX_Click");
+    for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(true))
+        button->GetNode().AddComponentWith<Vornel::Audio::SimpleButtonAudioScript>(
+            [&](Vornel::Audio::SimpleButtonAudioScript& s) { s.sfx = click; });
+}
+
 void AddHud(const Vornel::LabSceneParts::Context& context) {
     Engine::World& world = context.world;
     Engine::Layers::SetName(Vornel::LabRooms::kStationLayer, Vornel::LabRooms::kStationLayerName);
@@ -406,6 +421,9 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
     feedEmpty->GetNode().AddComponentWith<TempFeedWarning>([](TempFeedWarning& w) { w.feedlevel = Variable("FEED_COUNT"); });
     NewHamburgerMenu* bar = BuildMenuBar(bottom);
     HamburgerUI* slidingMenu = BuildSlidingMenu(bottom, *bar);
+    Clicks(bottom);
+    // The lab's door chime, once each time the lab opens.
+    canvasNode.AddComponentWith<SimplePlayAudioOnWake>([](SimplePlayAudioOnWake& s) { s.sfx = Sound("SFX_Arrive"); });
     BuildRoomHoverText(canvasNode);
     // Over the HUD and the lab, under the UI canvas's popups and stories.
     Engine::Image* blocker = Kit::Scrim(canvasNode, "InteractionBlocker", Theme::WithAlpha(Theme::kPanel, 0.0f), true);
