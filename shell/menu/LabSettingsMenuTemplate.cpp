@@ -14,6 +14,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "gameui/GameUiKit.h"
 #include "gameui/GameUiTemplates.h"
+#include "gameui/OpenWebPage.h"
 #include "gameui/ScrollBarBasedAlphaChanger.h"
 #include "gameui/Theme.h"
 #include "gameui/menus/ClosedAtStart.h"
@@ -145,6 +146,27 @@ void CareerCard(Node& page, float top) {
     });
 }
 
+// The studio's pages, side by side, each opening in the browser.
+void LinkRow(Node& page, float top) {
+    struct Link {
+        const char* name;
+        const char* caption;
+    };
+    const Link links[] = {{"LINK_Website", "OUR WEBSITE"}, {"LINK_PrivacyPolicy", "PRIVACY POLICY"}};
+    const float width = 440.0f;
+    for (std::size_t i = 0; i < std::size(links); ++i) {
+        auto* link = Engine::Assets::Load<Util::OpenWebPage>(std::string("Data/Shell/Links/") + links[i].name);
+        if (link == nullptr) continue;
+        auto* button = Kit::MakeButton(page, links[i].name, links[i].caption, UI::ButtonStyle::Secondary, {width, 112.0f});
+        const float x = i == 0 ? 0.0f : 1.0f;
+        button->GetComponent<RectTransform>()->Set({x, 1.0f}, {x, 1.0f}, {x, 1.0f}, {0.0f, -top}, {width, 112.0f});
+        Engine::Ref<Util::OpenWebPage> target(link);
+        button->Keep(button->onClick.Add([target] {
+            if (target) target->OpenUrl();
+        }));
+    }
+}
+
 void BuildSettingsPage(Node& page, LabSettingsMenuUI& menu) {
     float top = MenuTemplates::PageIntro(page, "Your lab is saved as you play.");
     menu.GDPR_toggle = PlayDataCard(page, top);
@@ -152,6 +174,8 @@ void BuildSettingsPage(Node& page, LabSettingsMenuUI& menu) {
     menu.informationGlossaryButton = GlossaryCard(page, top);
     top += 180.0f + Theme::kGap;
     CareerCard(page, top);
+    top += 200.0f + Theme::kGap;
+    LinkRow(page, top);
 
     // Along the bottom: the way out, what it does, and the version.
     Engine::Text* version = Kit::Label(page, "Version", "", TextStyle::Caption, Theme::kMutedText);
