@@ -1,6 +1,6 @@
 #include "shell/debug/DEBUG_SharedVariablesMenu.h"
 
-#include "engine/core/World.h"
+#include "shell/debug/DebugMenuLine.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/debug/DEBUG_SharedVariableItem.h"
 
@@ -12,10 +12,8 @@ void DEBUG_SharedVariablesMenu::OnStarted() {
     for (const auto& [key, variable] : variables) {
         // Totals follow their base; they are not for editing.
         if (key.find(SharedVariablesManager::TOTAL_KEY) != std::string::npos) continue;
-        Engine::Node* line = GetWorld().Instantiate(shareVarTemplate, contentViewContainer.Get());
+        Engine::Node* line = MakeDebugMenuLine(GetWorld(), shareVarTemplate, *contentViewContainer);
         if (line == nullptr) return;
-        line->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-        line->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         if (auto* item = line->GetComponentInChildren<DEBUG_SharedVariableItem>(true)) item->Init(variable.Get(), key);
     }
 }

@@ -1,6 +1,11 @@
 #include "support/LabOpening.h"
 
+#include "base/debug/DebugSettings.h"
+#include "engine/data/Assets.h"
 #include "progression/story/StoryManager.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneNames.h"
+#include "support/TestWorld.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Testing {
@@ -8,6 +13,26 @@ namespace Testing {
 void PassTheOpening() {
     if (Vornel::Tutorial::TutorialManager::Exist()) Vornel::Tutorial::TutorialManager::instance->IsMainTutorialComplete(true);
     if (Vornel::Story::StoryManager::Exist()) Vornel::Story::StoryManager::instance->CallTheFinishOnCurrentStory({});
+}
+
+bool StepUntilLoaded(TestWorld& tw, const std::string& scene) {
+    using Vornel::SceneManagement::SceneManager;
+    for (int i = 0; i < 900; ++i) {
+        if (tw.World().ActiveSceneName() == scene && SceneManager::Exist() && !SceneManager::instance->IsLoading()) return true;
+        tw.Step();
+    }
+    return tw.World().ActiveSceneName() == scene;
+}
+
+bool OpenTheLab(TestWorld& tw, bool debugMode) {
+    // The switches are data the lab's builder applies; the asset is shared until the world goes.
+    if (auto* settings = Engine::Assets::Load<Vornel::DebugSettings>(Vornel::DebugSettings::DATA_LOCATION))
+        settings->isDebugMode = debugMode;
+    if (!tw.World().LoadScene(Vornel::SceneNames::kLab)) return false;
+    tw.Step(3);
+    PassTheOpening();
+    tw.StepSeconds(1.5);
+    return true;
 }
 
 }  // namespace Testing

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "base/debug/DebugSettings.h"
 #include "base/debug/DebugTools.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
@@ -23,7 +22,6 @@
 #include "shell/debug/DEBUG_SharedVariablesMenu.h"
 #include "shell/debug/DebugToolsPanel.h"
 #include "shell/debug/FontSwitchingTesting.h"
-#include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"
 #include "support/TestWorld.h"
@@ -37,13 +35,7 @@ class DebugLab : public ::testing::Test {
 protected:
     void TearDown() override { Qev::ConsoleLog::BuildVerboseLevel = logLevel; }
     void Open(bool debug) {
-        auto* settings = Engine::Assets::Load<Vornel::DebugSettings>(Vornel::DebugSettings::DATA_LOCATION);
-        ASSERT_NE(settings, nullptr);
-        settings->isDebugMode = debug;
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.0);
+        ASSERT_TRUE(Testing::OpenTheLab(tw, debug));
         panel = tw.World().FindObjectOfType<DebugToolsPanel>(true);
         ASSERT_NE(panel, nullptr);
     }

@@ -12,7 +12,6 @@
 #include "shell/hud/HamburgerUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/Temp_UIManager.h"
-#include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"
 #include "support/TestWorld.h"
@@ -26,10 +25,7 @@ using Vornel::UI::BGFadeMangager;
 class SlidingMenu : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         menu = tw.World().FindObjectOfType<HamburgerUI>();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->settingMenu);

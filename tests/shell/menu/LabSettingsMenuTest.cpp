@@ -67,11 +67,7 @@ TEST(LabSettingsMenu, ShowsTheVersionAndTheSavedConsentWithoutStoringItAgain) {
 class BackToTheMainMenu : public ::testing::Test {
 protected:
     void StepUntilIdleIn(const std::string& scene) {
-        for (int i = 0; i < 900 && !(tw.World().ActiveSceneName() == scene && SceneManager::Exist() &&
-                                     !SceneManager::instance->IsLoading());
-             ++i)
-            tw.Step();
-        ASSERT_EQ(tw.World().ActiveSceneName(), scene);
+        ASSERT_TRUE(Testing::StepUntilLoaded(tw, scene)) << scene;
         tw.StepSeconds(1.0);
     }
     void ToTheLab() {

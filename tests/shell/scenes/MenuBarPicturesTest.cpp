@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "base/debug/DebugSettings.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/render/RenderSystem.h"
@@ -24,7 +23,6 @@
 #include "shell/hud/HamburgerUI.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "shell/menu/LabSettingsMenuUI.h"
-#include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
 #include "support/LabOpening.h"
 #include "support/Pictures.h"
@@ -51,13 +49,7 @@ protected:
         Engine::AdsClient::Provide(nullptr);
     }
     void OpenLab(bool debug = false) {
-        auto* settings = Engine::Assets::Load<Vornel::DebugSettings>(Vornel::DebugSettings::DATA_LOCATION);
-        ASSERT_NE(settings, nullptr);
-        settings->isDebugMode = debug;
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw, debug));
         bar = tw.World().FindObjectOfType<NewHamburgerMenu>();
         ASSERT_NE(bar, nullptr);
     }
