@@ -91,7 +91,7 @@ void TutorialManager::OnStarted() {
     }
     record.isMainTutorialComplete = true;
     Qev::ConsoleLog::Print("Tutorial has been completed");
-    UI::RateTheGamePopup::AllowRateGamePopup();
+    Util::RateTheGamePopup::AllowRateGamePopup();
 }
 
 void TutorialManager::EnableTutorial() {

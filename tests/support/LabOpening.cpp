@@ -1,7 +1,10 @@
 #include "support/LabOpening.h"
 
+#include "base/debug/DebugSettings.h"
+#include "engine/data/Assets.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
+#include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialManager.h"
@@ -15,11 +18,23 @@ void PassTheOpening() {
     if (Vornel::Dilemmas::DilemmaManager::Exist()) Vornel::Dilemmas::DilemmaManager::instance->dilemiasUnlocked = false;
 }
 
-bool OpenTheLab(TestWorld& world) {
-    if (!world.World().LoadScene(Vornel::SceneNames::kLab)) return false;
-    world.Step(3);
+bool StepUntilLoaded(TestWorld& tw, const std::string& scene) {
+    using Vornel::SceneManagement::SceneManager;
+    for (int i = 0; i < 900; ++i) {
+        if (tw.World().ActiveSceneName() == scene && SceneManager::Exist() && !SceneManager::instance->IsLoading()) return true;
+        tw.Step();
+    }
+    return tw.World().ActiveSceneName() == scene;
+}
+
+bool OpenTheLab(TestWorld& tw, bool debugMode) {
+    // The switches are data the lab's builder applies; the asset is shared until the world goes.
+    if (auto* settings = Engine::Assets::Load<Vornel::DebugSettings>(Vornel::DebugSettings::DATA_LOCATION))
+        settings->isDebugMode = debugMode;
+    if (!tw.World().LoadScene(Vornel::SceneNames::kLab)) return false;
+    tw.Step(3);
     PassTheOpening();
-    world.StepSeconds(1.5);
+    tw.StepSeconds(1.5);
     return true;
 }
 
