@@ -1,5 +1,5 @@
 // The tutorial's part of the lab scene: the tutorial manager with its saved record, the chain's
-// first step and the one-shot popups, and the popup that shows them.
+// first step and the one-shot popups, the popup that shows them and the pointing hand.
 #include <string>
 
 #include "engine/core/World.h"
@@ -9,6 +9,7 @@
 #include "tutorial/SavedTutorialManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialPopUp.h"
+#include "tutorial/TutorialTemplates.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ using Vornel::LabSceneParts;
 using Vornel::Tutorial::TutorialManager;
 using Vornel::Tutorial::TutorialPopUpSettings;
 using Vornel::Tutorial::TutorialState;
+using Vornel::Tutorial::TutorialTemplates;
 
 const std::string kFolder = "Tutorial/";
 
@@ -41,8 +43,8 @@ void AddTutorial(const LabSceneParts::Context& context) {
         tutorial.journalStationPopUp = PopUp("POPUP_JournalStation");
         tutorial.onOfficePurchancedPopUp = PopUp("POPUP_Office");
     });
-    context.world.CreateNode("TutorialPopUp")->AddComponentWith<Vornel::Tutorial::TutorialPopUp>(
-        [](Vornel::Tutorial::TutorialPopUp& popUp) { popUp.doNotDestoryOnLoad = false; });
+    context.world.Instantiate(TutorialTemplates::kPopUpCanvas);
+    context.world.Instantiate(TutorialTemplates::kHandCanvas);
 }
 
 // After the stories its steps play.

@@ -210,8 +210,10 @@ protected:
         outreach = Engine::Assets::Create<Vornel::GeneratedAction>("GA_ASSIGNED_OUTREACH");
         journal = Engine::Assets::Create<Vornel::GeneratedAction>("GA_ASSIGNED_JOURNAL");
         office = Engine::Assets::Create<Qev::EventVariable>("EV_OFFICE_UPGRADED");
-        for (auto* settings : {&staff, &suppliers, &outreachPopUp, &journalPopUp, &officePopUp})
+        for (auto* settings : {&staff, &suppliers, &outreachPopUp, &journalPopUp, &officePopUp}) {
             *settings = Engine::Assets::Create<TutorialPopUpSettings>("Popup");
+            (*settings)->pages.emplace_back();
+        }
         tutorial = Make([](SavedTutorialManager& r) { r.isMainTutorialComplete = true, r.currentTutorialState = -1; },
                         [&](TutorialManager& t) {
                             t.staffMenuPopUp = staff;
@@ -272,6 +274,7 @@ TEST_F(OneShotPopUps, EachShowsOnceAndIsMarkedOnlyWhenItShows) {
         tw.StepSeconds(0.2);
         EXPECT_TRUE(record->*m.flag);
         EXPECT_EQ(popUp->settings.Get(), m.shows);
+        popUp->ClosePopUp();
         popUp->settings = nullptr;
         m.comes();
         tw.StepSeconds(m.delay + 0.2);
