@@ -89,6 +89,7 @@ void Text::DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScal
     if (!picture || glyphs.empty() || pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
     const Color tint = drawn_.Layout().hasColorTags ? Color{1.0f, 1.0f, 1.0f, c.a} : c;
     glyphVertices_.resize(glyphs.size() * 4);
+    glyphBaselines_.resize(glyphs.size());
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const TextGlyph& g = glyphs[i];
         const float x0 = local.x + g.box.x / pixelScale.x, x1 = local.x + g.box.XMax() / pixelScale.x;
@@ -98,8 +99,9 @@ void Text::DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScal
         v[1] = {{x0, y1}, tint, {g.uv.XMin(), g.uv.YMax()}};
         v[2] = {{x1, y1}, tint, {g.uv.XMax(), g.uv.YMax()}};
         v[3] = {{x1, y0}, tint, {g.uv.XMax(), g.uv.YMin()}};
+        glyphBaselines_[i] = local.YMax() - g.baseline / pixelScale.y;
     }
-    ModifyGlyphVertices(glyphVertices_);
+    ModifyGlyphVerticesOnLines(glyphVertices_, glyphBaselines_);
     const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
     for (RenderVertex& v : glyphVertices_) {
         const glm::vec4 p = toWorld * glm::vec4(v.position, 0.0f, 1.0f);

@@ -54,6 +54,12 @@ protected:
     // Four vertices per character (bottom-left, top-left, top-right, bottom-right), in the label's
     // local units with the pivot at the origin, y up.
     virtual void ModifyGlyphVertices(std::span<RenderVertex> vertices) { (void)vertices; }
+    // The same with each character's baseline (a local y) beside its four vertices, for labels
+    // that move characters about their own line; by default the form above.
+    virtual void ModifyGlyphVerticesOnLines(std::span<RenderVertex> vertices, std::span<const float> baselines) {
+        (void)baselines;
+        ModifyGlyphVertices(vertices);
+    }
 
 private:
     void DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScale, const Color& c);
@@ -66,6 +72,7 @@ private:
     TextBlock unwrapped_;
     TextBlock ending_;
     std::vector<RenderVertex> glyphVertices_;
+    std::vector<float> glyphBaselines_;
     std::vector<int> glyphIndices_;
 };
 

@@ -156,9 +156,10 @@ void AddStations(const LabSceneParts::Context& context) {
     const float place = LabLayout::kPlaceHeightAboveFeet;
     const float office = LabLayout::kOfficePlaceHeightAboveFeet;
     const float rest = LabLayout::kStaffRoomPlaceHeightAboveFeet;
+    const float pair = LabLayout::kPairPlaceOffset;
 
     auto* medium = BuildStation<FeedingLabStation>(
-        context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "MediumStation"});
+        context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-pair, place}, false}, {{pair, place}, true}}, "MediumStation"});
     Picture(medium->GetNode(), "Art", "StationMedium", {0.0f, 0.0f, 0.0f}, kArtOrder);
     medium->feedCount = Assets::Load<Qev::Variables::FloatVariable>(Vornel::SharedVariablesManager::DATA_LOCAITON + "VAR_FEED_COUNT");
     medium->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconFeed");
@@ -179,7 +180,7 @@ void AddStations(const LabSceneParts::Context& context) {
         differentiation->discardCellsStory.emplace_back(asset);
 
     auto* stem = BuildStation<StemCellStation>(
-        context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "StemCellStation"});
+        context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-pair, place}, false}, {{pair, place}, true}}, "StemCellStation"});
     Picture(stem->GetNode(), "Art", "StationStemCell", {0.0f, 0.0f, 0.0f}, kArtOrder);
     stem->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconCells");
 

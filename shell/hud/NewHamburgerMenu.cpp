@@ -28,6 +28,18 @@ constexpr NewHamburgerMenu::MenuButtons kStartCloseOrder[] = {
 
 std::size_t Index(NewHamburgerMenu::MenuButtons b) { return static_cast<std::size_t>(b); }
 
+// Holds the bar's opening flag up for the length of one opening.
+class Opening {
+public:
+    explicit Opening(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Opening() { flag_ = false; }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
 void NewHamburgerMenu::ShowSpecificButton(MenuButtons menuButton) {
@@ -140,6 +152,12 @@ void NewHamburgerMenu::OpenMenu(MenuButtons which) {
         Qev::ConsoleLog::PrintWarning("The menu bar has no menu for button " + std::to_string(static_cast<int>(which)));
         return;
     }
+    if (opening_) {
+        Qev::ConsoleLog::PrintWarning("The menu bar was asked for menu " + std::to_string(static_cast<int>(which)) +
+                                      " while it opened another; the request is ignored");
+        return;
+    }
+    const Opening opening(opening_);
     if (isPopupOpen) CloseCurrentMenu();
     menu->OpenMenu();
     PauseAndGrey();
@@ -148,6 +166,11 @@ void NewHamburgerMenu::OpenMenu(MenuButtons which) {
 }
 
 void NewHamburgerMenu::OpenCultureDish() {
+    if (opening_) {
+        Qev::ConsoleLog::PrintWarning("The menu bar was asked for the culture dish while it opened another menu; the request is ignored");
+        return;
+    }
+    const Opening opening(opening_);
     if (isPopupOpen) CloseCurrentMenu();
     if (!Farm::CultureDishSwapManager::Exist()) {
         Qev::ConsoleLog::PrintWarning("No culture-dish screen in the lab");

@@ -113,6 +113,10 @@ private:
     void PauseAndGrey();
     void UnpauseAndClear();
     void ClosedByStory();
+
+    // Set while a menu opens: what the opening sets off (the border leaving, the tabs closing) may
+    // not open a menu in turn.
+    bool opening_ = false;
 };
 
 }  // namespace Vornel::Lab

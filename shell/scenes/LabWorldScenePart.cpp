@@ -150,10 +150,11 @@ void AddCamera(const Vornel::LabSceneParts::Context& context) {
         c.cameraPos = {0.0f, Rooms::kBuilding.Centre().y, Rooms::kCameraZ};
     });
     cameraNode->AddComponentWith<Vornel::Util::MainCameraPositionManager>([&](Vornel::Util::MainCameraPositionManager& m) {
-        // Centres sit a little above their rooms', so the HUD's top panels cover sky, not the lab.
-        m.overview = view("Overview", {0.0f, 6.1f}, threeRooms);
+        // Centres sit a little above their rooms', so the HUD's top panels cover sky, not the lab,
+        // and low enough that the menu bar over the bottom leaves the staff room's sofa in sight.
+        m.overview = view("Overview", {0.0f, 5.8f}, threeRooms);
         m.overview_LabOnly = view("LabOnly", {0.0f, 6.5f}, oneRoom);
-        m.overview_LabAndStaffOnly = view("LabAndStaffRoom", {0.0f, 3.1f}, twoRooms);
+        m.overview_LabAndStaffOnly = view("LabAndStaffRoom", {0.0f, 3.0f}, twoRooms);
         m.overview_LabAndOfficeOnly = view("LabAndOffice", {0.0f, 7.1f}, twoRooms);
         m.zoomedInLab = view("ZoomedLab", Rooms::kLab.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
         m.zoomedInStaffroom = view("ZoomedStaffRoom", Rooms::kStaffRoom.Centre() + glm::vec2(0.0f, 0.7f), zoomed);

@@ -148,4 +148,17 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     EXPECT_GE(played(days[1]), 0);
 }
 
+// The report once read "reputation 0.080000006" where the game shows 0.08.
+TEST_F(LabSceneTest, TheDayReportReadsItsNumbersAsTheGameShowsThem) {
+    ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
+    tw.Step();
+    Vornel::SharedVariablesManager& shared = *Vornel::SharedVariablesManager::instance;
+    shared.Get("GRANT")->Value(1250.0f);
+    shared.Get("LAB_REPUTATION")->Value(0.080000006f);
+    shared.Get("FEED_COUNT")->Value(-0.0001f);
+    const std::string line = Vornel::HeadlessDayRun::DayEndLine();
+    EXPECT_NE(line.find("grant 1250, reputation 0.08, feed 0"), std::string::npos) << line;
+    EXPECT_EQ(line.find("-0"), std::string::npos) << line;
+}
+
 }  // namespace
