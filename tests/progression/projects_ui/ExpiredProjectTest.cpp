@@ -35,7 +35,7 @@ protected:
         TapOn(MenuPart("Panel/Body/TitleBar/Close"));
         ASSERT_EQ(bar->ActiveMenu(), MenuButtons::NULL_);
 
-        TapOn(Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab1"));
+        TapOn(Find("GameUICanvas/SafeArea/ResearchProjectHud/Tabs/Strip/Tab1"));
         ASSERT_EQ(tabs->SelectedPage(), 0);
         ASSERT_TRUE(box->isUIOnscreen);
 
