@@ -188,7 +188,7 @@ void TutorialManager::ValidationFailed(TutorialState& from, TutorialState& next)
     next.PostRequsite();
     // Counted as a step, then the chain goes on from it as if it had been played.
     UpdateState();
-    next.NextState();
+    next.MoveOnFrom();
 }
 
 // ---------------------------------------------------------------- the end
@@ -202,13 +202,6 @@ void TutorialManager::EndTutorial() {
         DaySimulator::instance->TutorialUnPause();
     }
     if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->EndTutorialUI();
-    // The opening locks every dish action; feeding and freezing are the player's from the end of
-    // the main tutorial on, whichever of its steps this lab's chain holds.
-    if (Farm::CultureDishSwapManager::Exist()) {
-        Farm::CultureDishSwapManager::instance->UnlockFeeding(true);
-        Farm::CultureDishSwapManager::instance->UnlockFreezing(true);
-        Farm::CultureDishSwapManager::instance->EnableUnwantedTutorialObjects(false);
-    }
     EnableTriggeredTutorials();
 }
 

@@ -98,7 +98,10 @@ void TutorialPopUp::ClosePopUp() {
 }
 
 void TutorialPopUp::Trigger(const std::string& name) {
-    if (anim) anim->SetTrigger(name);
+    if (!anim) return;
+    // Closed and opened again in one frame: the later word holds.
+    anim->ResetTrigger(name == OPEN_TRIGGER ? CLOSED_TRIGGER : OPEN_TRIGGER);
+    anim->SetTrigger(name);
 }
 
 void TutorialPopUp::CloseByItselfIfUnwatched() {

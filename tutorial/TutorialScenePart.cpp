@@ -1,6 +1,9 @@
 // The tutorial's part of the lab scene: the tutorial manager with its saved record, the chain's
 // first step and the one-shot popups, the popup that shows them and the pointing hand.
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
@@ -47,7 +50,23 @@ void AddTutorial(const LabSceneParts::Context& context) {
     context.world.Instantiate(TutorialTemplates::kHandCanvas);
 }
 
+// "tutorial: step 6 TUT_IntroduceResearchProjects" while the main tutorial runs (its saved step
+// and the step playing), "tutorial: complete" once it is over.
+void ReportTutorial(std::vector<std::string>& lines) {
+    if (!TutorialManager::Exist()) return;
+    const TutorialManager& tutorial = *TutorialManager::instance;
+    if (tutorial.IsMainTutorialComplete()) {
+        lines.emplace_back("tutorial: complete");
+        return;
+    }
+    const Vornel::SaveLoad::SavedTutorialManager* record = tutorial.SavedRecord();
+    const TutorialState* step = tutorial.currentTutorialState.Get();
+    lines.push_back(fmt::format("tutorial: step {} {}", record != nullptr ? record->currentTutorialState : 0,
+                                step != nullptr ? step->GetName() : "none"));
+}
+
 // After the stories its steps play.
 const Vornel::LabScenePart tutorialPart(700, "Tutorial", AddTutorial);
+const Vornel::LabDayReport tutorialReport(700, ReportTutorial);
 
 }  // namespace

@@ -159,16 +159,40 @@ TEST_F(TutorialPopUpTest, UnwatchedItClosesByItself) {
     EXPECT_EQ(log, (Log{"first", "second"}));
 }
 
-TEST(TutorialPopUpPicture, ThePopUpOverTheLab) {
+// Every popup of the game, each page with its own picture, drawn for a person to look at.
+TEST(TutorialPopUpPicture, EveryPopUpOfTheGame) {
     Testing::TestWorld tw;
-    if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
+    Testing::ConsoleCapture console;
+    const bool draw = Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920);
+    if (draw) Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
     tw.World().Instantiate(TutorialTemplates::kPopUpCanvas);
     tw.Step();
-    auto* settings = Engine::Assets::Load<TutorialPopUpSettings>("Tutorial/PopUps/POPUP_StaffMenu");
-    ASSERT_NE(settings, nullptr);
-    TutorialPopUp::instance->OpenPopUp(settings, {});
-    tw.StepSeconds(0.5);
-    EXPECT_TRUE(Testing::SavePicture(tw.World(), "ui-pictures", "tutorial_popup.png"));
+    const auto all = Engine::Assets::LoadAll<TutorialPopUpSettings>("Tutorial/PopUps");
+    EXPECT_GE(all.size(), 21u);
+    for (TutorialPopUpSettings* settings : all) {
+        SCOPED_TRACE(settings->GetName());
+        ASSERT_FALSE(settings->pages.empty());
+        EXPECT_FALSE(settings->title.empty());
+        TutorialPopUp::instance->OpenPopUp(settings, {});
+        for (std::size_t page = 0; page < settings->pages.size(); ++page) {
+            EXPECT_TRUE(settings->pages[page].image) << "page " << page << " has its own picture";
+            EXPECT_FALSE(settings->pages[page].bulletPoints.empty());
+            if (page > 0) TutorialPopUp::instance->NextPage();
+            tw.StepSeconds(0.4);
+            if (draw) {
+                // Only the frame kept is drawn.
+                Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(true);
+                tw.Step();
+                Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
+            }
+            if (draw)
+                EXPECT_TRUE(Testing::SavePicture(tw.World(), "ui-pictures",
+                                                 "tutorial_" + settings->GetName() + "_" + std::to_string(page + 1) + ".png"));
+        }
+        TutorialPopUp::instance->ClosePopUp();
+    }
+    for (const auto& [kind, line] : console.lines)
+        if (kind >= Engine::ConsoleEntry::Warning) ADD_FAILURE() << line;
     Engine::Sprite::UnloadAll();
     Engine::Texture::UnloadAll();
 }
