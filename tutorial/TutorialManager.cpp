@@ -106,13 +106,15 @@ void TutorialManager::EnableTutorial() {
         PlayFromStart();
         return;
     }
-    // A resume: the steps before the saved one were played, and what they did is in the save
-    // already, so none of them is applied again.
-    for (TutorialState* step = startingState.Get(); step != nullptr; step = step->FollowingState())
+    // A resume: the lasting effects of every step before the saved one are applied again, then the
+    // saved step starts over.
+    for (TutorialState* step = startingState.Get(); step != nullptr; step = step->FollowingState()) {
         if (step == currentTutorialState.Get()) {
             PlayCurrentTutorial();
             return;
         }
+        step->PostRequsite();
+    }
     Qev::ConsoleLog::PrintError("Current tutorial state can't be found linked to main states");
     Saved().currentTutorialState = 0;
     PlayFromStart();

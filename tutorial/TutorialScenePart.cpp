@@ -40,6 +40,8 @@ void AddTutorial(const LabSceneParts::Context& context) {
         // The main tutorial is played, never skipped, in the game as shipped.
         tutorial.DEBUG_SkipMainTutorial = false;
         tutorial.startingState = Engine::Assets::Load<TutorialState>(kFolder + "TUT_MenuState");
+        tutorial.splitTutorial = Engine::Assets::Load<TutorialState>(kFolder + "TUT_PostTutorialSplit");
+        tutorial.differentiationTutorial = Engine::Assets::Load<TutorialState>(kFolder + "TUT_PostTutorialDifferentiate");
         tutorial.staffMenuPopUp = PopUp("POPUP_StaffMenu");
         tutorial.suppliersMenuPopUp = PopUp("POPUP_Suppliers");
         tutorial.outreachStationPopUp = PopUp("POPUP_OutreachStation");

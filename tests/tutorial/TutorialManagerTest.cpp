@@ -117,16 +117,16 @@ TEST_F(TutorialTest, TheSkipAppliesEveryStepsLastingEffectsInOrderAndEntersNone)
     EXPECT_FALSE(clock->IsPaused());
 }
 
-TEST_F(TutorialTest, ALoadedGameStartsItsSavedStepAgainAndNothingBeforeItTwice) {
+TEST_F(TutorialTest, ALoadedGameAppliesTheEarlierStepsAgainThenStartsItsSavedStepOver) {
     struct Case {
         int saved;
         Log log;
         int index;
     };
     const Case cases[] = {
-        // What the earlier steps did is in the save: none of it is applied again.
-        {2, {"C:pre", "C:enter"}, 2},
-        {1, {"B:pre", "B:enter"}, 1},
+        // Every earlier step's lasting effects, in chain order, then the saved step from its start.
+        {2, {"A:post", "B:post", "C:pre", "C:enter"}, 2},
+        {1, {"A:post", "B:pre", "B:enter"}, 1},
         // A save from a longer chain starts this one over, count and all.
         {7, {"A:pre", "A:enter"}, 0},
     };
