@@ -176,6 +176,9 @@ void AddStaff(const LabSceneParts::Context& context) {
         m.userRunOutOfEnergy = Stories("User");
         m.numberOfStaffTracker =
             Assets::Load<Qev::Variables::FloatVariable>(Vornel::SharedVariablesManager::DATA_LOCAITON + "VAR_NUMBER_OF_STAFF");
+        // The tutorial waits for the player's first drop.
+        m.ACTION_OnDropAnyStaff = Engine::Assets::Load<Vornel::GeneratedAction>(Vornel::GeneratedAction::DATA_LOCATION + "GA_ON_DROP_ANY_STAFF");
+        m.ACTION_OnPickUpAnyStaff = Engine::Assets::Load<Vornel::GeneratedAction>(Vornel::GeneratedAction::DATA_LOCATION + "GA_ON_PICK_UP_ANY_STAFF");
     });
 
     // After the staff manager: the player's saved record is bound to its definition.

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "gameui/menus/MenuButtons.h"
 
 namespace Vornel::UI {
 class PopUpMenuEditorController;
@@ -34,18 +35,7 @@ class LabSettingsMenuUI;
 // button without a screen in this lab is hidden at start, and the bar closes up around it.
 class NewHamburgerMenu : public Engine::Component {
 public:
-    enum class MenuButtons : std::int32_t {
-        Settings = 0,
-        Achievements = 1,
-        Suppliers = 2,
-        LabMembers = 3,
-        Equipment = 4,
-        ResearchProjects = 5,
-        CultureDish = 6,
-        FreezerButton = 7,
-        // No menu open. (Plain NULL is taken by the language.)
-        NULL_ = 8,
-    };
+    using MenuButtons = Lab::MenuButtons;
 
     // Where the research-project menu is looked for when the scene gave the bar none.
     static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";
