@@ -40,8 +40,6 @@ public:
         static constexpr const char* kFast = "Shell/Art/IconFast";
         static constexpr const char* kDish = "Shell/Art/IconDish";
         static constexpr const char* kResearch = "Shell/Art/IconResearch";
-        static constexpr const char* kTeam = "Shell/Art/IconTeam";
-        static constexpr const char* kTrophy = "Achivements/Art/Trophy";
         static constexpr const char* kHappy = "Shell/Art/IconHappy";
         static constexpr const char* kGear = "Shell/Art/IconGear";
         static constexpr const char* kFreezer = "Shell/Art/IconFreezer";

@@ -22,7 +22,7 @@ void CareerProgressChangeUI::PlayCareerUpgrade() {
     const CareerLevel level = PlayerStaffMember::GetPlayerCareerLevel();
     if (level == CareerLevel::Undergraduate) return;
     if (closeMenuAction) closeMenuAction->Invoke();
-    if (Lab::LabHud::Exist()) Lab::LabHud::instance->MoveBorderUIOffScreen();
+    if (Lab::LabHud::Live()) Lab::LabHud::Live()->MoveBorderUIOffScreen();
     if (UI::BGFadeMangager::Exist()) UI::BGFadeMangager::instance->FadeToBlack();
     if (StaffManager::Exist()) StaffManager::instance->VisualShowCurrentStaff();
     if (const char* trigger = TriggerFor(level); trigger != nullptr && animator) animator->SetTrigger(trigger);
@@ -35,7 +35,7 @@ void CareerProgressChangeUI::PlayCareerUpgrade() {
     Qev::SceneBehaviourExtensions::Invoke(
         this,
         [] {
-            if (Lab::LabHud::Exist()) Lab::LabHud::instance->MoveBorderUIOnScreen();
+            if (Lab::LabHud::Live()) Lab::LabHud::Live()->MoveBorderUIOnScreen();
         },
         kShowSeconds);
 }

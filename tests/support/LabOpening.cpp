@@ -16,7 +16,13 @@
 namespace Testing {
 
 void PassTheOpening() {
-    if (Vornel::Tutorial::TutorialManager::Exist()) Vornel::Tutorial::TutorialManager::instance->IsMainTutorialComplete(true);
+    if (Vornel::Tutorial::TutorialManager::Exist()) {
+        Vornel::Tutorial::TutorialManager& tutorial = *Vornel::Tutorial::TutorialManager::instance;
+        // Their moments still open the split and differentiation, without a lesson holding the clock.
+        tutorial.splitTutorial = nullptr;
+        tutorial.differentiationTutorial = nullptr;
+        tutorial.IsMainTutorialComplete(true);
+    }
     // What the tutorial's steps would have opened by now: the first stations, feeding and freezing.
     if (Vornel::Lab::Station::LabStationManager::Exist()) Vornel::Lab::Station::LabStationManager::instance->UnlockStartingStations();
     if (Vornel::Farm::CultureDishSwapManager::Exist()) {
