@@ -15,8 +15,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/variables/EventVariable.h"
 #include "foundation/variables/FloatVariable.h"
@@ -25,7 +25,7 @@
 #include "presentation/audio/SimpleAudioEvent.h"
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/story/StoryDataDataAsset.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "staff/character/StaffCharacterTemplate.h"
 #include "staff/courses/StaffSentHomeUpgrade.h"
 #include "staff/courses/StaffUpgradeBase.h"
@@ -176,6 +176,9 @@ void AddStaff(const LabSceneParts::Context& context) {
         m.userRunOutOfEnergy = Stories("User");
         m.numberOfStaffTracker =
             Assets::Load<Qev::Variables::FloatVariable>(Vornel::SharedVariablesManager::DATA_LOCAITON + "VAR_NUMBER_OF_STAFF");
+        // The tutorial waits for the player's first drop.
+        m.ACTION_OnDropAnyStaff = Engine::Assets::Load<Vornel::GeneratedAction>(Vornel::GeneratedAction::DATA_LOCATION + "GA_ON_DROP_ANY_STAFF");
+        m.ACTION_OnPickUpAnyStaff = Engine::Assets::Load<Vornel::GeneratedAction>(Vornel::GeneratedAction::DATA_LOCATION + "GA_ON_PICK_UP_ANY_STAFF");
     });
 
     // After the staff manager: the player's saved record is bound to its definition.

@@ -1,5 +1,8 @@
 #include "foundation/variables/RangedFloat.h"
 
+#include <cstdint>
+#include <random>
+
 #include "engine/core/Random.h"
 
 namespace Qev::Variables {
@@ -11,9 +14,9 @@ float RangedFloat::Lerp(float lerp) const { return minValue + (maxValue - minVal
 float RangedFloat::RandomPointBetween() const {
     // A whole step count over a closed range, so that both 0 and 1 can come up; the weighted sum
     // gives exactly min at 0 and exactly max at 1.
-    // Through the game's one generator, so a seeded run draws the same points.
-    constexpr int steps = 1 << 24;
-    const double t = static_cast<double>(Engine::Random::Range(0, steps + 1)) / steps;
+    constexpr std::uint32_t steps = 1u << 24;
+    std::uniform_int_distribution<std::uint32_t> pick(0, steps);
+    const double t = static_cast<double>(pick(Engine::Random::Source())) / steps;
     return static_cast<float>(static_cast<double>(minValue) * (1.0 - t) + static_cast<double>(maxValue) * t);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/data/Assets.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/StringExtension.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 
 namespace Vornel {
 

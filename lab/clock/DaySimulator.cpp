@@ -4,12 +4,14 @@
 #include <limits>
 #include <string>
 
+#include "base/ads/VornelAdsHelper.h"
 #include "engine/core/Time.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/saveload/SaveLoadManager.h"
+#include "gameui/BGFadeMangager.h"
 #include "lab/actions/GeneratedActionManager.h"
-#include "shell/audio/BackingTrackManager.h"
+#include "base/audio/LabMusic.h"
 
 namespace Vornel {
 
@@ -109,6 +111,20 @@ float DaySimulator::SkipStepSize() const {
     return timeBetweenObjectUpdates > 0.0f ? timeBetweenObjectUpdates : MIN_SKIP_STEP;
 }
 
+namespace {
+// The screen fade sits below the clock and stops and starts it through this.
+// An advert's report carries the time of day; the ads helper sits below the clock.
+[[maybe_unused]] const bool adsLinked = (Util::VornelAdsHelper::dayTime = [] {
+    return DaySimulator::Exist() ? DaySimulator::instance->CurrentDayTime() : 0.0f;
+}, true);
+
+[[maybe_unused]] const bool fadeLinked = (UI::BGFadeMangager::pauseClock = [](bool paused) {
+    if (!DaySimulator::Exist()) return;
+    if (paused) DaySimulator::instance->Pause();
+    else DaySimulator::instance->UnPause();
+}, true);
+}  // namespace
+
 void DaySimulator::SkipToEndOfDay() {
     if (!canSkipDay) return;
     AnalyticsWrapper::SendDesignEventUpdate("DAY_SIMULATION", "SKIP_DAY", currentTime);
@@ -157,7 +173,7 @@ Engine::Routine DaySimulator::LateStart(float waitTime) {
 void DaySimulator::StartDay(bool isNightCycle) {
     if (isNightCycle) currentTime = 0.0f;
     onStartOfDaySimulations.Raise();
-    if (BackingTrackManager::Exist()) BackingTrackManager::instance->FadeVolumeHigh();
+    if (LabMusic* music = LabMusic::Live()) music->FadeVolumeHigh();
     dayRoutine.Stop();
     dayRoutine = StartRoutine(UpdateDay());
     RaiseTick();
@@ -175,6 +191,7 @@ Engine::Routine DaySimulator::UpdateDay() {
     AnalyticsWrapper::SendDesignEventUpdate("DAY_SIMULATION", "DAY_COMPLETE", static_cast<float>(daysPassed));
     onEndOfDay.Raise();
     if (fadeScreenToClear) fadeScreenToClear();
+    else if (UI::BGFadeMangager::Exist()) UI::BGFadeMangager::instance->FadeToClear();
     if (GeneratedActionManager::Exist()) GeneratedActionManager::instance->SendTrigger("CLOSE_MENU", true);
 }
 
@@ -194,7 +211,7 @@ void DaySimulator::EndDay() {
     isNightTime = true;
     currentTime = TIME_END_DAY;
     RaiseTick();
-    if (BackingTrackManager::Exist()) BackingTrackManager::instance->FadeVolumeOff();
+    if (LabMusic* music = LabMusic::Live()) music->FadeVolumeOff();
     nightRoutine.Stop();
     nightRoutine = StartRoutine(RestartDay());
 }

@@ -76,7 +76,8 @@ public:
     Engine::Event<> onUnPause{};
     Engine::Event<> onTimeModifierUpdated{};
 
-    // The screen fade fills this while it exists; the end of a day clears the grey through it.
+    // What the end of a day does to the screen fade instead of clearing it, for tests; empty, the
+    // end of a day clears the live fade.
     static inline std::function<void()> fadeScreenToClear{};
 
 protected:

@@ -14,8 +14,8 @@
 #include "lab/farm/CultureDishUpgrade.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "progression/achievements/AchivementManager.h"
-#include "shell/debug/DebugTools.h"
+#include "base/achievements/AchievementCounter.h"
+#include "base/debug/DebugTools.h"
 
 namespace Vornel::Farm {
 
@@ -25,7 +25,7 @@ namespace {
 
 using Achivements::AchivementDataAssetEnum;
 using Achivements::AchivementLinkedTypeEnum;
-using Achivements::AchivementManager;
+using Achivements::AchievementCounter;
 using Qev::ConsoleLog;
 using Qev::VerboseLevel;
 using Qev::Variables::FloatVariable;
@@ -211,8 +211,8 @@ void CultureDish::UpdateDishValues() {
 
     const int grown = static_cast<int>(std::trunc(dishSimulationValues.numberOfAliveCells)) - aliveCellsInDish;
     if (grown > 0) {
-        if (AchivementManager::Exist())
-            AchivementManager::instance->IncrementAchivement(AchivementLinkedTypeEnum::GROW_CELLS,
+        if (AchievementCounter::Live() != nullptr)
+            AchievementCounter::Live()->IncrementAchivement(AchivementLinkedTypeEnum::GROW_CELLS,
                                                               static_cast<float>(grown));
         if (GeneratedActionManager::Exist() && GeneratedActionManager::instance->actions.ContainsKey("GROW_CELLS"))
             GeneratedActionManager::instance->SendTrigger("GROW_CELLS", static_cast<float>(grown));
@@ -275,6 +275,11 @@ bool CultureDish::ClearDish() {
 
 // ---------------------------------------------------------------- feeding
 
+bool CultureDish::IsFullOfFeed() const {
+    const int capacity = Capacity();
+    return capacity > 0 && dishFeedQuantity >= static_cast<float>(capacity);
+}
+
 int CultureDish::CapacityForFeed() const {
     if (DishUpgrade() == nullptr) {
         ConsoleLog::PrintWarning("No dish upgrade present to test against", VerboseLevel::FATAL);
@@ -319,8 +324,8 @@ bool CultureDish::FeedCells(float feed, bool force) {
     ConsoleLog::Print("Feed " + GetName());
     onVariableChange_.Raise();
     SendDesignEvent(DISH_FED_DESCRIPTOR, taken);
-    if (AchivementManager::Exist())
-        AchivementManager::instance->UnlockAchivement(AchivementDataAssetEnum::A__2_HUNGYHUNGRYSTEMCELLS);
+    if (AchievementCounter::Live() != nullptr)
+        AchievementCounter::Live()->UnlockAchivement(AchivementDataAssetEnum::A__2_HUNGYHUNGRYSTEMCELLS);
     SendAction("FEED_CELL", true);
     return true;
 }
@@ -371,8 +376,8 @@ bool CultureDish::AddCells(int numAliveCells, int numDeadCells, BaseCellData* ce
 }
 
 bool CultureDish::RemoveCells(int aliveCellsToRemove, int deadCellsToRemove) {
-    if (deadCellsToRemove > 0 && aliveCellsInDish == 0 && AchivementManager::Exist())
-        AchivementManager::instance->UnlockAchivement(AchivementDataAssetEnum::A__5_SPRINGCLEANING);
+    if (deadCellsToRemove > 0 && aliveCellsInDish == 0 && AchievementCounter::Live() != nullptr)
+        AchievementCounter::Live()->UnlockAchivement(AchivementDataAssetEnum::A__5_SPRINGCLEANING);
     const int alive = std::clamp(aliveCellsToRemove, 0, aliveCellsInDish);
     const int dead = std::clamp(deadCellsToRemove, 0, deadCellsInDish);
     dishSimulationValues.numberOfDeadCells -= static_cast<float>(dead);
@@ -424,8 +429,8 @@ bool CultureDish::MoveCells(CultureDish* newDish, int aliveCells, int deadCells)
     onCellNumberChange_.Raise();
 
     SendAction("SPLIT_CELLS", true);
-    if (AchivementManager::Exist())
-        AchivementManager::instance->UnlockAchivement(AchivementDataAssetEnum::A__4_DOINGTHESPLITS);
+    if (AchievementCounter::Live() != nullptr)
+        AchievementCounter::Live()->UnlockAchivement(AchivementDataAssetEnum::A__4_DOINGTHESPLITS);
     newDish->AddCells(aliveCells, deadCells, type);
     ConsoleLog::Print(std::to_string(aliveCells) + " moved from culture dish: " + GetName() +
                       " to culture dish: " + newDish->GetName() + ". " + std::to_string(deadCells) + " cells died.");

@@ -4,8 +4,8 @@
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
 #include "lab/actions/GeneratedActionManager.h"
-#include "progression/achievements/AchivementManager.h"
-#include "shell/debug/DebugTools.h"
+#include "base/achievements/AchievementCounter.h"
+#include "base/debug/DebugTools.h"
 
 namespace Vornel::Shared {
 
@@ -13,7 +13,7 @@ namespace {
 
 using Achivements::AchivementDataAssetEnum;
 using Achivements::AchivementLinkedTypeEnum;
-using Achivements::AchivementManager;
+using Achivements::AchievementCounter;
 using Farm::BaseCellData;
 using Farm::BaseCellDataEnum;
 using Qev::ConsoleLog;
@@ -71,8 +71,8 @@ bool Freezer::AddToFreezer(BaseCellData* cellType, int numberOfCells) {
     AnalyticsWrapper::SendDesignEventUpdate(FREEZER_ANALYTICS_TOP_LEVEL_EVENT, CELLS_ADDED_DESCRIPTOR,
                                             cellType->GetName(), amount);
     if (actions) GeneratedActionManager::instance->SendTrigger("FREEZE_DISH", true);
-    if (AchivementManager::Exist()) {
-        AchivementManager& achievements = *AchivementManager::instance;
+    if (AchievementCounter* counter = AchievementCounter::Live()) {
+        AchievementCounter& achievements = *counter;
         achievements.UnlockAchivement(AchivementDataAssetEnum::A__3_ICEICEBABY);
         achievements.IncrementAchivement(AchivementLinkedTypeEnum::ON_FREEZE_DISH, 1.0f);
         if (cellType->attachedEnum == BaseCellDataEnum::CELL_Stem)

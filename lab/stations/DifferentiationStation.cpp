@@ -14,9 +14,9 @@
 #include "lab/freezer/Freezer.h"
 #include "lab/stations/DifferentiationUI.h"
 #include "lab/stations/LabStationManager.h"
-#include "progression/achievements/AchivementManager.h"
+#include "base/achievements/AchievementCounter.h"
 #include "progression/story/StoryManager.h"
-#include "shell/hud/LabUIManager.h"
+#include "gameui/LabHud.h"
 #include "staff/placement/DragAndDropStaffMember.h"
 #include "staff/roster/StaffManager.h"
 #include "staff/roster/StaffMember.h"
@@ -247,8 +247,8 @@ void DifferentiationStation::LabStationTapped() {
     const SavedDifferentiationStation* saved = SavedDifferentiation();
     if (IsNight() || IsClockStopped() || saved == nullptr || saved->IsDifferentiating() || !saved->differentiationFinished)
         return;
-    if (LabUIManager::Exist() && LabUIManager::instance->differentiationUI)
-        LabUIManager::instance->differentiationUI->OpenMenu();
+    if (LabHud* hud = LabHud::Live(); hud != nullptr && hud->DifferentiationScreen())
+        hud->DifferentiationScreen()->OpenMenu();
     else
         Qev::ConsoleLog::Print("Differentiation UI was null");
 }
@@ -265,8 +265,8 @@ void DifferentiationStation::SuccessConfirmed() {
     if (saved == nullptr) return;
     const DifferentiationOutcomeStats result = saved->currentDifferentiationOutcome;
     Farm::BaseCellData* type = Farm::BaseCellData::GetByEnum(result.cellType);
-    if (Achivements::AchivementManager::Exist()) {
-        Achivements::AchivementManager& achievements = *Achivements::AchivementManager::instance;
+    if (Achivements::AchievementCounter* counter = Achivements::AchievementCounter::Live()) {
+        Achivements::AchievementCounter& achievements = *counter;
         achievements.IncrementAchivement(Achivements::AchivementLinkedTypeEnum::DIFFERENCIATE_CELL, 1.0f);
         if (type != nullptr && type->achivementRecevedForDifferentiating != 0)
             achievements.UnlockAchivement(
@@ -284,8 +284,8 @@ void DifferentiationStation::SuccessConfirmed() {
     }
     if (hasDiscoveredAllCells && !hasDiscoveredAllCells->Value() && Shared::Freezer::Exist() &&
         Shared::Freezer::instance->HasDiscoveredAllCellTypes()) {
-        if (Achivements::AchivementManager::Exist())
-            Achivements::AchivementManager::instance->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__35_ARTIFICIALORGANS);
+        if (Achivements::AchievementCounter::Live() != nullptr)
+            Achivements::AchievementCounter::Live()->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__35_ARTIFICIALORGANS);
         hasDiscoveredAllCells->Value(true);
     }
     if (Farm::CultureDish* dish = saved->currentDifferentiationStats.CultureDish()) {

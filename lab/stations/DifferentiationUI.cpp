@@ -4,14 +4,13 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/farm/BaseCellData.h"
 #include "lab/stations/DifferentiationStation.h"
-#include "shell/hud/LabUIManager.h"
+#include "gameui/LabHud.h"
 
 namespace Vornel::Lab::Station {
 
 void DifferentiationUI::OnStarted() {
     // The lab's UI hub finds the screen through its field; the scene builds the hub after the stations.
-    if (LabUIManager::Exist() && !LabUIManager::instance->differentiationUI)
-        LabUIManager::instance->differentiationUI = this;
+    if (LabHud* hud = LabHud::Live(); hud != nullptr && !hud->DifferentiationScreen()) hud->DifferentiationScreen() = this;
 }
 
 void DifferentiationUI::OpenMenu() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
 #include "presentation/widgets/SlidingNumberText.h"
 
 namespace Vornel::Lab::Station {

@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "lab/farm/BaseCellData.h"
 #include "lab/stations/DifferentiationUI.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
 
 namespace Vornel::Lab::Station {
 

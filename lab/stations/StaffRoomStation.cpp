@@ -1,7 +1,7 @@
 #include "lab/stations/StaffRoomStation.h"
 
 #include "lab/clock/DaySimulator.h"
-#include "presentation/gameui/rewards/RewardVisualController.h"
+#include "gameui/rewards/RewardVisualController.h"
 #include "staff/roster/StaffMember.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
-#include "shell/hud/ProgressBar.h"
+#include "lab/stations/ProgressBar.h"
 
 namespace Vornel::Lab::Station {
 

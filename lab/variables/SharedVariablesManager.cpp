@@ -6,12 +6,19 @@
 #include "engine/data/Assets.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/StringExtension.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 
 namespace Vornel {
 
 using Qev::ConsoleLog;
 using Qev::Extensions::StringExtension;
+
+namespace {
+// A debug run starts from the default values; the debug tools sit below the lab and ask through this.
+[[maybe_unused]] const bool resetLinked = (DebugTools::resetSharedVariables = [] {
+    if (SharedVariablesManager::Exist()) SharedVariablesManager::instance->SetAllVarsToDefaultValues();
+}, true);
+}  // namespace
 
 void SharedVariablesManager::OnCreated() {
     variables = LoadAll();

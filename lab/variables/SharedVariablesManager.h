@@ -6,7 +6,7 @@
 #include "foundation/containers/SerializableDictionaryBase.h"
 #include "foundation/singleton/Singleton.h"
 #include "foundation/variables/FloatVariable.h"
-#include "shell/hud/BackgroundTriggerEffect.h"
+#include "lab/variables/BackgroundTriggerEffect.h"
 
 namespace Vornel {
 

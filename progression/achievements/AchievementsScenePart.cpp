@@ -10,14 +10,14 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "presentation/audio/SimpleAudioEvent.h"
-#include "presentation/gameui/AnimationEvents.h"
-#include "presentation/gameui/GameUiTemplates.h"
+#include "gameui/AnimationEvents.h"
+#include "gameui/GameUiTemplates.h"
 #include "progression/achievements/AchievementTemplates.h"
 #include "progression/achievements/AchivementDataAsset.h"
 #include "progression/achievements/AchivementManager.h"
 #include "progression/achievements/AchivementPopupManager.h"
 #include "progression/achievements/SavedAchievementManager.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 
 namespace {
 

@@ -19,6 +19,10 @@ namespace Vornel::Achivements {
 
 namespace {
 using Qev::Analytics::AnalyticsWrapper;
+// The lab and the staff report through the counter below them; it is this manager while one exists.
+[[maybe_unused]] const bool counterLinked = (AchievementCounter::live = []() -> AchievementCounter* {
+    return AchivementManager::Exist() ? AchivementManager::instance.Get() : nullptr;
+}, true);
 }  // namespace
 
 float AchivementManager::Now() { return DaySimulator::Exist() ? DaySimulator::instance->CurrentDayTime() : 0.0f; }

@@ -7,8 +7,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "foundation/singleton/Singleton.h"
-#include "progression/achievements/AchivementDataAssetEnum.h"
-#include "progression/achievements/AchivementLinkedTypeEnum.h"
+#include "base/achievements/AchievementCounter.h"
+#include "base/achievements/AchivementDataAssetEnum.h"
+#include "base/achievements/AchivementLinkedTypeEnum.h"
 #include "progression/achievements/SavedAchivement.h"
 
 namespace Vornel::SaveLoad {
@@ -26,19 +27,19 @@ class AchivementPopupManager;
 // unlock) completes it for good, pops it up and tells analytics. The progress lives in the
 // SavedAchievementManager on the same node, one record per achievement asset from creation on;
 // reports for an achievement without a record, or one already complete, are ignored.
-class AchivementManager : public Qev::Singleton<AchivementManager> {
+class AchivementManager : public Qev::Singleton<AchivementManager>, public AchievementCounter {
 public:
     static inline const std::string ACHIVEMENT_ANALYTICS_TOP_LEVEL_EVENT = "ACHIVEMENT";
 
     AchivementManager() = default;
     ~AchivementManager() override = default;
 
-    void IncrementAchivement(AchivementLinkedTypeEnum achivement, float amount);
-    void IncrementAchivement(AchivementDataAssetEnum achivement, float ammount);
+    void IncrementAchivement(AchivementLinkedTypeEnum achivement, float amount) override;
+    void IncrementAchivement(AchivementDataAssetEnum achivement, float ammount) override;
     // Always false.
     bool IncrementAchivement(AchivementDataAsset* achivement, float ammount);
-    void UnlockAchivement(AchivementLinkedTypeEnum achivement);
-    void UnlockAchivement(AchivementDataAssetEnum achivement);
+    void UnlockAchivement(AchivementLinkedTypeEnum achivement) override;
+    void UnlockAchivement(AchivementDataAssetEnum achivement) override;
     // True when it was completed now.
     bool UnlockAchivement(AchivementDataAsset* achivement);
 

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "presentation/audio/SimpleAudioEvent.h"
-#include "presentation/gameui/AnimationEvents.h"
+#include "gameui/AnimationEvents.h"
 
 namespace Vornel::Achivements {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "foundation/saveload/SaveableSceneBehaviour.h"
-#include "progression/achievements/AchivementDataAssetEnum.h"
-#include "progression/achievements/AchivementLinkedTypeEnum.h"
+#include "base/achievements/AchivementDataAssetEnum.h"
+#include "base/achievements/AchivementLinkedTypeEnum.h"
 #include "progression/achievements/SavedAchivement.h"
 
 namespace Vornel::SaveLoad {

@@ -11,8 +11,8 @@
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaUIController.h"
 #include "progression/story/StoryManager.h"
-#include "shell/audio/BackingTrackManager.h"
-#include "shell/debug/DebugTools.h"
+#include "base/audio/LabMusic.h"
+#include "base/debug/DebugTools.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
@@ -210,11 +210,11 @@ bool DilemmaManager::TriggerdDilemma(DilemmaDataAssetBase* newDilemma, Callback 
         return true;
     }
     screen->InitAndShowPreDilemmaStory(newDilemma, [completion] {
-        if (BackingTrackManager::Exist()) BackingTrackManager::instance->FadeLowPassFilerOut();
+        if (LabMusic* music = LabMusic::Live()) music->FadeLowPassFilerOut();
         completion();
     });
     if (Story::StoryManager::Exist()) Story::StoryManager::instance->AddTimeToQueuedEvents();
-    if (BackingTrackManager::Exist()) BackingTrackManager::instance->FadeLowPassFilerIn();
+    if (LabMusic* music = LabMusic::Live()) music->FadeLowPassFilerIn();
     if (Story::StoryManager::Exist()) Story::StoryManager::instance->AddTimeToQueuedEvents();
     return true;
 }

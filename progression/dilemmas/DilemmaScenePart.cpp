@@ -6,13 +6,13 @@
 #include "engine/core/World.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/saveload/SaveLoadManager.h"
-#include "presentation/gameui/GameUiTemplates.h"
+#include "gameui/GameUiTemplates.h"
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/dilemmas/DilemmaTemplates.h"
 #include "progression/dilemmas/DilemmaUIController.h"
 #include "shell/hud/NewHamburgerMenu.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 
 namespace {
 

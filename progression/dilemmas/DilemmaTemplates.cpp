@@ -12,8 +12,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "lab/actions/GeneratedAction.h"
 #include "presentation/audio/SimpleAudioEvent.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
 #include "progression/dilemmas/DilemmaSelectionObject.h"
 #include "progression/dilemmas/DilemmaUIController.h"
 

@@ -10,19 +10,19 @@
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
 #include "presentation/audio/QevAudioManager.h"
-#include "presentation/gameui/BGFadeMangager.h"
+#include "gameui/BGFadeMangager.h"
 #include "progression/achievements/AchivementManager.h"
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/dilemmas/DilemmaSelectionObject.h"
 #include "progression/story/StoryManager.h"
-#include "shell/camera/MainCameraPositionManager.h"
-#include "shell/debug/DebugTools.h"
-#include "shell/hud/LabUIManager.h"
+#include "base/camera/LabCamera.h"
+#include "base/tutorial/MainTutorial.h"
+#include "base/debug/DebugTools.h"
+#include "gameui/LabHud.h"
 #include "staff/roster/StaffManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 #include "staff/roster/StaffMember.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Vornel::Dilemmas {
 
@@ -43,7 +43,7 @@ void UnPause() {
     if (DaySimulator::Exist()) DaySimulator::instance->UnPause();
 }
 void BorderOff() {
-    if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->MoveBorderUIOffScreen();
+    if (Lab::LabHud* hud = Lab::LabHud::Live()) hud->MoveBorderUIOffScreen();
 }
 
 Story::StoryDataDataAsset* FollowUp(const DilemmaDataAssetBase& dilemma, int choice) {
@@ -273,8 +273,7 @@ void DilemmaUIController::ApplyOutcomes(Run& run) {
                 outcome->CollectReward();
             else
                 Qev::ConsoleLog::PrintError("Last Choice not set properly in Dilemma Manager! Choice Value:" + std::to_string(run.choice));
-            const bool tutorial = Tutorial::TutorialManager::Exist() && Tutorial::TutorialManager::instance->isTutorialEnabled &&
-                                  !Tutorial::TutorialManager::instance->IsMainTutorialComplete();
+            const bool tutorial = MainTutorial::IsRunning();
             if (!tutorial && Achivements::AchivementManager::Exist())
                 Achivements::AchivementManager::instance->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__1_CHOICEANDCONSEQUENCE);
         }
@@ -297,8 +296,8 @@ void DilemmaUIController::ResetAnswers() {
 
 void DilemmaUIController::ResetOutsideUI() {
     if (BGFadeMangager::Exist()) BGFadeMangager::instance->FadeToClear();
-    if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->MoveBorderUIOnScreen();
-    if (Util::MainCameraPositionManager::Exist()) Util::MainCameraPositionManager::instance->GoToOverview(false);
+    if (Lab::LabHud* hud = Lab::LabHud::Live()) hud->MoveBorderUIOnScreen();
+    if (LabCamera* camera = LabCamera::Live()) camera->GoToOverview(false);
 }
 
 // ---------------------------------------------------------------- a list of scenes

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/log/ConsoleLog.h"
-#include "presentation/gameui/GameUiTemplates.h"
+#include "gameui/GameUiTemplates.h"
 #include "progression/projects_ui/ProjectsUiTemplates.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/log/ConsoleLog.h"
-#include "presentation/gameui/VornelPopupManager.h"
+#include "gameui/VornelPopupManager.h"
 #include "progression/projects_ui/ProjectViewRefresh.h"
 #include "progression/quests/ActiveQuestManager.h"
 #include "progression/quests/QuestText.h"

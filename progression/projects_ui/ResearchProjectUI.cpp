@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "progression/quests/QuestManager.h"
-#include "shell/hud/LabUIManager.h"
+#include "gameui/LabHud.h"
 #include "shell/hud/NewHamburgerMenu.h"
 
 namespace Vornel::Lab::ResearchProjects {
@@ -33,8 +33,8 @@ void ResearchProjectUI::OnStarted() {
     ListenToQuests();
     UpdateUI();
     // The menu bar is built after the project screens.
-    if (LabUIManager::Exist())
-        if (NewHamburgerMenu* bar = LabUIManager::instance->hamburgerUI.Get(); bar != nullptr && !bar->researchProjectUI)
+    if (LabHud* hud = LabHud::Live())
+        if (NewHamburgerMenu* bar = hud->MenuBar(); bar != nullptr && !bar->researchProjectUI)
             bar->researchProjectUI = this;
     if (startClosed) {
         startClosed = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
 #include "progression/projects_ui/AvailableReserachProjectsUI.h"
 #include "progression/projects_ui/CurrentResearchProjectsUI.h"
 

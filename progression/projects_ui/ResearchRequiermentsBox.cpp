@@ -8,7 +8,7 @@
 #include "progression/projects_ui/QuestSelection.h"
 #include "progression/projects_ui/ResearchProjectUI.h"
 #include "progression/quests/QuestManager.h"
-#include "shell/hud/LabUIManager.h"
+#include "gameui/LabHud.h"
 #include "shell/hud/NewHamburgerMenu.h"
 
 namespace Vornel::UI {
@@ -20,7 +20,7 @@ void ResearchRequiermentsBox::OnStarted() {
         questManager = Quests::QuestManager::instance;
         Keep(questManager->onQuestUpdate.Add([this] { UpdateQuestData(); }));
     }
-    if (!hamburgerMenu && Lab::LabUIManager::Exist()) hamburgerMenu = Lab::LabUIManager::instance->hamburgerUI;
+    if (const Lab::LabHud* hud = Lab::LabHud::Live(); !hamburgerMenu && hud != nullptr) hamburgerMenu = hud->MenuBar();
     if (!researchProjectUI) researchProjectUI = Lab::ResearchProjects::ResearchProjectUI::Current();
     UpdateQuestData();
     if (!requiremntUIObjects.empty() && requiremntUIObjects.front())

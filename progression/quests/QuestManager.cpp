@@ -12,15 +12,16 @@
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/VornelPopupManager.h"
+#include "gameui/VornelPopupManager.h"
 #include "progression/achievements/AchivementManager.h"
 #include "progression/projects_ui/ResearchRewardPopUpUI.h"
 #include "progression/quests/ActiveQuestManager.h"
 #include "progression/quests/QuestText.h"
 #include "progression/quests/RandomQuestData.h"
 #include "progression/story/StoryDataDataAsset.h"
-#include "shell/VornelAdsHelper.h"
-#include "shell/audio/BackingTrackManager.h"
+#include "base/ads/VornelAdsHelper.h"
+#include "gameui/RateTheGamePopup.h"
+#include "base/audio/LabMusic.h"
 #include "staff/roster/StaffManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 
@@ -471,12 +472,13 @@ bool QuestManager::CollectReward(ActiveQuest& activeQuest) {
         if (reward != nullptr) reward->CollectReward();
         closed();
     }
-    if (BackingTrackManager::Exist()) BackingTrackManager::instance->FadeToLayeredTrack(60.0f);
+    if (LabMusic* music = LabMusic::Live()) music->FadeToLayeredTrack(60.0f);
     for (const auto& [variable, amount] : removals) variable->ApplyChange(-amount);
     if (quest != nullptr && !quest->isRandomlyGenerated) completedQuests.emplace_back(quest);
     if (ActiveQuest* still = activeQuestManager->FindBySerial(serial)) Leave(*still);
     std::erase(leaving_, serial);
     onQuestUpdate.Raise();
+    Util::RateTheGamePopup::RequestToRate();
     Qev::ConsoleLog::PrintWarning("COMPLETE QUEST function not complete implement");
     return true;
 }

@@ -14,13 +14,13 @@
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
-#include "shell/debug/DebugTools.h"
-#include "shell/hud/LabUIManager.h"
+#include "base/debug/DebugTools.h"
+#include "gameui/LabHud.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
+#include "base/tutorial/MainTutorial.h"
 #include "staff/ui/CareerProgressChangeUI.h"
-#include "tutorial/TutorialManager.h"
 
 namespace Vornel::Story {
 
@@ -176,10 +176,7 @@ float MainStoryManager::LevelProgression() const {
 
 bool MainStoryManager::CanPlayStory() const {
     if (Dilemmas::DilemmaManager::Exist() && Dilemmas::DilemmaManager::instance->IsCurrentlyPlayingDilemma()) return false;
-    if (Lab::LabUIManager::Exist()) {
-        const Lab::NewHamburgerMenu* bar = Lab::LabUIManager::instance->hamburgerUI.Get();
-        if (bar != nullptr && bar->ActiveMenu() != Lab::NewHamburgerMenu::MenuButtons::NULL_) return false;
-    }
+    if (const Lab::LabHud* hud = Lab::LabHud::Live(); hud != nullptr && hud->IsMenuOpen()) return false;
     return true;
 }
 
@@ -198,10 +195,7 @@ float MainStoryManager::RandomWait() { return StoryParameters()->timeBetweenStor
 
 void MainStoryManager::CheckIfTriggerNextStory() {
     if (DebugTools::IsStoryDisabled()) return;
-    if (Tutorial::TutorialManager::Exist()) {
-        const Tutorial::TutorialManager& tutorial = *Tutorial::TutorialManager::instance;
-        if (tutorial.isTutorialEnabled && !tutorial.IsMainTutorialComplete()) return;
-    }
+    if (MainTutorial::IsRunning()) return;
     if (TotalGrant() > nextExperinceLevelStoryPlayedAt) TryQueueStory();
     onXPChange.Raise();
 }

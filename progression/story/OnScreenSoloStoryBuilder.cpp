@@ -3,7 +3,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "presentation/audio/QevAudioManager.h"
-#include "shell/hud/InteractionBlocker.h"
+#include "gameui/InteractionBlocker.h"
 #include "staff/character/StaffDialogueRenderer.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 

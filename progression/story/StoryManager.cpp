@@ -8,17 +8,16 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
-#include "presentation/gameui/BGFadeMangager.h"
+#include "gameui/BGFadeMangager.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/BaseStoryController.h"
 #include "progression/story/MainStoryManager.h"
-#include "shell/audio/BackingTrackManager.h"
-#include "shell/camera/MainCameraPositionManager.h"
-#include "shell/hud/LabUIManager.h"
+#include "base/audio/LabMusic.h"
+#include "base/camera/LabCamera.h"
+#include "gameui/LabHud.h"
 #include "staff/character/StaffDialogueRenderer.h"
 #include "staff/roster/StaffManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"
-#include "tutorial/prompts/UserPromptManager.h"
 
 namespace Vornel::Story {
 
@@ -123,8 +122,8 @@ void StoryManager::TakeTheScreen(BGType background) {
         lastStoryGreyed_ = true;
     }
     GoToBG(background);
-    if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->MoveBorderUIOffScreen();
-    if (BackingTrackManager::Exist()) BackingTrackManager::instance->FadeLowPassFilerIn();
+    if (Lab::LabHud* hud = Lab::LabHud::Live()) hud->MoveBorderUIOffScreen();
+    if (LabMusic* music = LabMusic::Live()) music->FadeLowPassFilerIn();
 }
 
 void StoryManager::ChooseTheSpeaker(StoryData& story) {
@@ -189,7 +188,7 @@ void StoryManager::MakePortraits(StoryData& story) {
 }
 
 void StoryManager::FinishStep(Callback methodToCallOnComplete) {
-    if (BackingTrackManager::Exist()) BackingTrackManager::instance->FadeLowPassFilerOut();
+    if (LabMusic* music = LabMusic::Live()) music->FadeLowPassFilerOut();
     isStoryBeingPlayed = false;
     if (methodToCallOnComplete) methodToCallOnComplete();
 }
@@ -200,8 +199,8 @@ void StoryManager::StoryNaturallyFinished(bool forceDestroy) {
     if (DaySimulator::Exist()) DaySimulator::instance->UnPause();
     if (!isLastStoryControlledByDilemma) {
         if (lastStoryType != StoryType::OnScreenSolo || lastStoryGreyed_) FadeToClear();
-        if (Util::MainCameraPositionManager::Exist()) Util::MainCameraPositionManager::instance->GoToOverview(false);
-        if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->MoveBorderUIOnScreen();
+        if (LabCamera* camera = LabCamera::Live()) camera->GoToOverview(false);
+        if (Lab::LabHud* hud = Lab::LabHud::Live()) hud->MoveBorderUIOnScreen();
     }
     Engine::Node* renderer = staffDialogueRenderer ? &staffDialogueRenderer->GetNode() : nullptr;
     builder->DestroyStory(renderer, [this] { StoryDestroyed(); });
@@ -243,7 +242,7 @@ void StoryManager::CheckQueue() {
         }
         lastStoryGreyed_ = overlay;
         GoToBG(next.storyData.backgroundType);
-        if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->MoveBorderUIOffScreen();
+        if (Lab::LabHud* hud = Lab::LabHud::Live()) hud->MoveBorderUIOffScreen();
         return;
     }
 }
@@ -256,15 +255,16 @@ void StoryManager::DayUpdate() {
 void StoryManager::AddTimeToQueuedEvents() {
     if (MainStoryManager::Exist()) MainStoryManager::instance->AddTimeToQueuedEvent(kClearanceDays);
     if (Dilemmas::DilemmaManager::Exist()) Dilemmas::DilemmaManager::instance->AddTimeToQueuedEvent(kClearanceDays);
-    if (Lab::UserPromptManager::Exist()) Lab::UserPromptManager::instance->UpdatePromptTimes(false);
+    if (delayUserPrompts != nullptr) delayUserPrompts();
 }
 
 void StoryManager::GoToBG(BGType bgType) {
-    if (!Util::MainCameraPositionManager::Exist()) {
+    LabCamera* live = LabCamera::Live();
+    if (live == nullptr) {
         Qev::ConsoleLog::Print("No Camera manager found");
         return;
     }
-    Util::MainCameraPositionManager& camera = *Util::MainCameraPositionManager::instance;
+    LabCamera& camera = *live;
     switch (bgType) {
         case BGType::Lab:
         case BGType::CultureDish: camera.GoToLab(false); break;

@@ -50,6 +50,10 @@ public:
     // How long a waiting story gives the view before it to go, in real seconds.
     static constexpr float QUEUE_WAIT_LIMIT = 3.0f;
 
+    // Pushes the player prompts back with the queued stories: set once at start-up by the prompts,
+    // which sit above the stories (a plain pointer, so never initialised later).
+    static inline void (*delayUserPrompts)() = nullptr;
+
     StoryManager() = default;
     ~StoryManager() override = default;
 

@@ -6,12 +6,12 @@
 #include "engine/data/Assets.h"
 #include "lab/actions/GeneratedAction.h"
 #include "foundation/saveload/SaveLoadManager.h"
-#include "presentation/gameui/GameUiTemplates.h"
+#include "gameui/GameUiTemplates.h"
 #include "progression/story/MainStoryManager.h"
 #include "progression/story/MainStoryManagerParameters.h"
 #include "progression/story/StoryManager.h"
 #include "progression/story/StoryTemplates.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "staff/roster/PlayerStaffMember.h"
 
 namespace {

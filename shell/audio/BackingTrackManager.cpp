@@ -9,6 +9,11 @@ namespace Vornel {
 
 namespace {
 
+// The day, the projects and the stories sit below the backing track and move it through this.
+[[maybe_unused]] const bool musicLinked = (LabMusic::live = []() -> LabMusic* {
+    return BackingTrackManager::Exist() ? BackingTrackManager::instance.Get() : nullptr;
+}, true);
+
 float Lerp01(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
 
 }  // namespace

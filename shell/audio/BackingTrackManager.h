@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/audio/LabMusic.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
@@ -16,21 +17,21 @@ namespace Vornel {
 // "Volume" fades down for the night and up for the day, its "Lowpass" muffles the music while a
 // story is on screen, and a collected reward cross-fades to the layered take for a while.
 // Each of the three fades runs at most once; a new one takes over from where the last one got to.
-class BackingTrackManager : public Qev::Singleton<BackingTrackManager> {
+class BackingTrackManager : public Qev::Singleton<BackingTrackManager>, public LabMusic {
 public:
     BackingTrackManager() = default;
     ~BackingTrackManager() override = default;
 
-    void FadeVolumeOff();
+    void FadeVolumeOff() override;
     void FadeVolumeMedium();
-    void FadeVolumeHigh();
+    void FadeVolumeHigh() override;
     // To a level in decibels; a fade across the whole range takes volumeLerpTime.
     void FadeVolume(float fadeTo);
-    void FadeLowPassFilerIn();
-    void FadeLowPassFilerOut();
+    void FadeLowPassFilerIn() override;
+    void FadeLowPassFilerOut() override;
     void FadeToBaseTrack();
     // Fades back to the base track after that many seconds; below 0 it stays layered.
-    void FadeToLayeredTrack(float timeBeforeFadingBack);
+    void FadeToLayeredTrack(float timeBeforeFadingBack) override;
 
     Engine::Ref<Engine::AudioSource> baseAudioTrack{};
     Engine::Ref<Engine::AudioSource> layeredAudioTrack{};

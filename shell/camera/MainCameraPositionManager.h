@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/camera/LabCamera.h"
 #include "engine/core/Node.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Object.h"
@@ -25,18 +26,18 @@ struct CameraPosData {
 // backgrounds and back to the overview.
 //
 // One move at a time: a new move stops the one running and starts from where the camera is.
-class MainCameraPositionManager : public Qev::Singleton<MainCameraPositionManager> {
+class MainCameraPositionManager : public Qev::Singleton<MainCameraPositionManager>, public LabCamera {
 public:
     // The lab's own: it goes with the lab scene.
     MainCameraPositionManager() { doNotDestoryOnLoad = false; }
     ~MainCameraPositionManager() override = default;
 
     // With force each snaps to its view first.
-    void GoToOverview(bool force);
-    void GoToLab(bool force);
+    void GoToOverview(bool force) override;
+    void GoToLab(bool force) override;
     // The office or the staff room when bought, else the overview.
-    void GoToOffice(bool force);
-    void GoToStaffRoom(bool force);
+    void GoToOffice(bool force) override;
+    void GoToStaffRoom(bool force) override;
     void EnableFullOrthoView(bool force);
     void EnableLabAndStaffOrthoView(bool force);
     void EnableLabAndOfficeOrthoView(bool force);
@@ -56,7 +57,8 @@ public:
     Engine::Ref<Lab::Equipment::EquipmentBase> researchRoom{};
     Engine::Ref<Engine::Camera> labCamera{};
 
-    // Whether the room's item is bought; no equipment shop in the lab means none is.
+    // Whether the room's item is bought; no equipment shop in the lab means none is. The views
+    // follow the rooms as they are bought (the shop's room display asks for them).
     static bool IsBought(const Lab::Equipment::EquipmentBase* room);
     bool IsMoving() const { return positionRoutine_.IsRunning() || rotationRoutine_.IsRunning() || sizeRoutine_.IsRunning(); }
 

@@ -2,9 +2,18 @@
 
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/variables/BackgroundTriggerEffect.h"
 #include "presentation/audio/QevAudioManager.h"
 
 namespace Vornel::Lab {
+
+namespace {
+// The shared variables' big changes reach the background through this; they sit below it.
+[[maybe_unused]] const bool triggerLinked = (BackgroundTriggerEffect::reachBackground = [](TriggerEffectType type,
+                                                                                         BackgroundTriggerEffect* effect) {
+    if (BackgroundManager::Exist()) BackgroundManager::instance->SendTriggerEffect(type, effect);
+}, true);
+}  // namespace
 
 void BackgroundManager::OnCreated() {
     Singleton<BackgroundManager>::OnCreated();

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "foundation/singleton/Singleton.h"
 #include "shell/hud/BackgroundTriggerEffectManager.h"
-#include "shell/hud/TriggerEffectType.h"
+#include "lab/variables/TriggerEffectType.h"
 
 namespace Vornel::Lab {
 

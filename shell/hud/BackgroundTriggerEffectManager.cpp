@@ -2,7 +2,7 @@
 
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
-#include "shell/hud/BackgroundTriggerEffect.h"
+#include "lab/variables/BackgroundTriggerEffect.h"
 
 namespace Vornel::Lab {
 

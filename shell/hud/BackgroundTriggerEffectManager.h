@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "shell/hud/TriggerEffectType.h"
+#include "lab/variables/TriggerEffectType.h"
 
 namespace Vornel::Lab {
 

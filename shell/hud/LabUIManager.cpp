@@ -15,6 +15,18 @@
 
 namespace Vornel::Lab {
 
+namespace {
+// The lab, the projects, the stories and the tutorial sit below the hub and reach it through this.
+[[maybe_unused]] const bool hudLinked = (LabHud::live = []() -> LabHud* {
+    return LabUIManager::Exist() ? LabUIManager::instance.Get() : nullptr;
+}, true);
+}  // namespace
+
+bool LabUIManager::IsMenuOpen() const {
+    const NewHamburgerMenu* bar = hamburgerUI.Get();
+    return bar != nullptr && bar->ActiveMenu() != NewHamburgerMenu::MenuButtons::NULL_;
+}
+
 void LabUIManager::OnCreated() {
     Singleton<LabUIManager>::OnCreated();
     canvas = GetComponent<Engine::Canvas>();
@@ -106,6 +118,20 @@ void LabUIManager::ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bo
 }
 
 void LabUIManager::ShowMenuButtons() { TriggerBorder("ShowMenuButtons"); }
+
+void LabUIManager::ShowSpecificMenuButton(MenuButtons menuButton) {
+    if (menuButtons) menuButtons->ShowSpecificButton(menuButton);
+}
+
+UI::PopUpMenuEditorController* LabUIManager::Menu(MenuButtons menuButton) const {
+    return hamburgerUI ? hamburgerUI->GetMenu(menuButton) : nullptr;
+}
+
+void LabUIManager::BringBorderOnScreen() {
+    if (borderOnScreen_) return;
+    TriggerBorder("MoveOnScreen");
+    BorderOnScreen(true);
+}
 
 void LabUIManager::ShowAllMenuButtons() {
     if (menuButtons) menuButtons->ShowAllButtons();

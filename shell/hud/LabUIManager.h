@@ -10,6 +10,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/singleton/Singleton.h"
+#include "gameui/LabHud.h"
 #include "shell/hud/NewHamburgerMenu.h"
 
 namespace Vornel::UI {
@@ -35,7 +36,7 @@ class ClockUI;
 // Touches on scene objects of the relay's layers reach them as the messages "OnPointerDown" when
 // the finger lands and "OnPointerUp" when it lifts; the lift goes to the object that was pressed,
 // wherever the finger is then.
-class LabUIManager : public Qev::Singleton<LabUIManager> {
+class LabUIManager : public Qev::Singleton<LabUIManager>, public LabHud {
 public:
     using Callback = std::function<void()>;
 
@@ -43,15 +44,24 @@ public:
     ~LabUIManager() override = default;
 
     // Both do nothing in tutorial mode.
-    void MoveBorderUIOffScreen();
-    void MoveBorderUIOnScreen();
-    void SetUpTutorialUI();
-    void EndTutorialUI();
+    void MoveBorderUIOffScreen() override;
+    void MoveBorderUIOnScreen() override;
+    void SetUpTutorialUI() override;
+    void EndTutorialUI() override;
+    Engine::Event<>& BorderCameOnScreen() override { return surroundUIOnScreen; }
+    Engine::Event<>& BorderWentOffScreen() override { return surroundUIOffScreen; }
+    NewHamburgerMenu* MenuBar() const override { return hamburgerUI.Get(); }
+    bool IsMenuOpen() const override;
+    Engine::Ref<Station::DifferentiationUI>& DifferentiationScreen() override { return differentiationUI; }
+    Engine::Ref<Station::ResearchPaperUI>& ResearchPaperScreen() override { return researchPaperUI; }
     // Reveals one menu button; with showTapTutorial the pointing hand taps it, and the first click
     // stops the hand and runs onButtonClicked.
-    void ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bool showTapTutorial, Callback onButtonClicked);
+    void ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bool showTapTutorial, Callback onButtonClicked) override;
+    void ShowSpecificMenuButton(MenuButtons menuButton) override;
     void ShowMenuButtons();
-    void ShowAllMenuButtons();
+    void ShowAllMenuButtons() override;
+    UI::PopUpMenuEditorController* Menu(MenuButtons menuButton) const override;
+    void BringBorderOnScreen() override;
 
     Engine::Ref<Station::DifferentiationUI> differentiationUI{};
     Engine::Ref<UI::StaffSelectUI> staffSelectionUI{};
@@ -70,7 +80,7 @@ public:
     // what else stands over the lab (the project tabs) goes and comes with it.
     Engine::Event<> surroundUIOnScreen{};
     Engine::Event<> surroundUIOffScreen{};
-    bool IsBorderOnScreen() const { return borderOnScreen_; }
+    bool IsBorderOnScreen() const override { return borderOnScreen_; }
     Engine::LayerMask pointerDownUpLayerMask = 0;
 
     // The messages the relay sends.

@@ -1,8 +1,8 @@
 // The concept gallery: our early sketches one at a time, a tap for the next, and a way back.
 #include "engine/core/World.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/GameUiTemplates.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/GameUiTemplates.h"
+#include "gameui/Theme.h"
 #include "shell/menu/ReturnToMenuUI.h"
 #include "shell/menu/ScrollThroughImages.h"
 #include "shell/menu/ShellContent.h"

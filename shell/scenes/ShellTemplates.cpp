@@ -5,7 +5,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/Theme.h"
 #include "presentation/movement/SimpleConstantHover.h"
 
 namespace Vornel::Shell {
@@ -45,7 +45,7 @@ void ShellTemplates::BuildSceneTransition(Node& root) {
     glow->color = Theme::WithAlpha(Theme::kPanel, 0.18f);
     RectTransform& mark = Kit::Rect(coverNode, "Mark", kCentre, kCentre, kCentre, {0.0f, 60.0f}, {280.0f, 280.0f});
     Kit::Icon(mark.GetNode(), "Logo", Art::kGameMark, {0.0f, 0.0f}, 280.0f);
-    Engine::Text* caption = PlacedLabel(coverNode, "Caption", "Loading the lab...", UI::TextStyle::Heading, Theme::kPanel,
+    Engine::Text* caption = PlacedLabel(coverNode, "Caption", "Loading...", UI::TextStyle::Heading, Theme::kPanel,
                                         kCentre, {0.0f, -170.0f}, {900.0f, 80.0f}, true);
     caption->wrap = false;
     coverNode.SetActive(false);

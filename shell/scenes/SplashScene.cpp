@@ -1,8 +1,8 @@
 // The boot scene: the studio's logo on white while the scene loader, which lives here and stays for
 // the whole run, hands over to the main menu.
 #include "engine/core/World.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
 #include "shell/boot/SplashScreenManager.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNames.h"
@@ -21,6 +21,8 @@ void BuildSplash(Engine::World& world) {
             loader->SetName("SceneManager");
             loader->AddComponentWith<Vornel::SceneManagement::SceneManager>([&](Vornel::SceneManagement::SceneManager& m) {
                 m.screenChangeAnimator = loader->GetComponent<Engine::Animator>();
+                if (Engine::Node* caption = loader->Find(ShellTemplates::kSceneTransitionCaption))
+                    m.screenChangeCaption = caption->GetComponent<Engine::Text>();
             });
         }
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "lab/clock/DaySimulator.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 #include "staff/character/StaffActivitySource.h"
 
 namespace Vornel::Staff {

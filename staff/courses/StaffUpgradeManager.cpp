@@ -7,8 +7,8 @@
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "presentation/audio/QevAudioManager.h"
-#include "presentation/gameui/VornelPopupManager.h"
-#include "progression/achievements/AchivementManager.h"
+#include "gameui/VornelPopupManager.h"
+#include "base/achievements/AchievementCounter.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
 #include "staff/courses/StaffUpgradeBase.h"
@@ -47,8 +47,8 @@ StaffUpgradeManager::UpgradeFlags StaffUpgradeManager::BeginUpgrade(StaffMember*
     const UpgradeFlags result = staffMember->StartUpgrade(upgrade);
     if (result != UpgradeFlags::SENT_ON_COURSE) return result;
     if (Qev::Variables::FloatVariable* grant = Grant()) grant->Value(grant->Value() - upgrade->cost);
-    if (Achivements::AchivementManager::Exist())
-        Achivements::AchivementManager::instance->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::STAFF_SENT_TO_CONFERENCE,
+    if (Achivements::AchievementCounter::Live())
+        Achivements::AchievementCounter::Live()->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::STAFF_SENT_TO_CONFERENCE,
                                                                       1.0f);
     if (onSentOnCourseSFX && Qev::QevAudioManager::Exist()) Qev::QevAudioManager::instance->PlaySFX(*onSentOnCourseSFX);
     AnalyticsWrapper::SendDesignEventUpdate(STAFF_UPGRADE_TOP_LEVEL_EVENT, STAFF_UPGRADE_DESCRIPTOR, staffMember->Name(),
@@ -100,8 +100,8 @@ Engine::Routine StaffUpgradeManager::ShowWhenFree(std::string message) {
 void StaffUpgradeManager::SendStaffMemberHome(StaffMember* staffMember) {
     if (staffMember == nullptr || !staffMember->SendStaffHome(homeUpgrade.Get())) return;
     AnalyticsWrapper::SendDesignEventUpdate(STAFF_UPGRADE_TOP_LEVEL_EVENT, STAFF_SENT_HOME_DESCRIPTOR, staffMember->Name(), Now());
-    if (Achivements::AchivementManager::Exist())
-        Achivements::AchivementManager::instance->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__6_RR);
+    if (Achivements::AchievementCounter::Live())
+        Achivements::AchievementCounter::Live()->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__6_RR);
     Engine::Ref<StaffMember> member = staffMember;
     staffMember->onUpgradeComplete = [this, member] { SendHomeCompleted(member.Get()); };
     if (sendStaffHome_ACTION) sendStaffHome_ACTION->Invoke();

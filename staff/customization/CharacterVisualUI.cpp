@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
-#include "presentation/gameui/VornelPopupManager.h"
+#include "gameui/VornelPopupManager.h"
 #include "presentation/popups/PopupManager.h"
 #include "shell/scenes/SceneManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"

@@ -11,8 +11,8 @@
 #include "foundation/util/ListExtension.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/VornelPopupManager.h"
-#include "progression/achievements/AchivementManager.h"
+#include "gameui/VornelPopupManager.h"
+#include "base/achievements/AchievementCounter.h"
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryDataDataAsset.h"
@@ -172,8 +172,8 @@ void StaffCollaborationManager::PostCollaborationAcceptanceDilemma(StaffMemberDa
     }
     AnalyticsWrapper::SendDesignEventUpdate(STAFF_COLLABORATORS_TOP_LEVEL_EVENT, STAFF_HIRED_DESCRIPTOR, staffMember->FullName(),
                                             Now());
-    if (Achivements::AchivementManager::Exist())
-        Achivements::AchivementManager::instance->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::HIRE_STAFF, 1.0f);
+    if (Achivements::AchievementCounter::Live())
+        Achivements::AchievementCounter::Live()->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::HIRE_STAFF, 1.0f);
     if (hireStaff_ACITON) hireStaff_ACITON->Invoke();
     OkPopup(Upper(staffMember->FullName()) + " HAS JOINED THE LAB!");
     if (savedStaffCollaborationManager) savedStaffCollaborationManager->ClearCurrentPotentialCollaborators();
@@ -220,8 +220,8 @@ void StaffCollaborationManager::PostFurtherOpportunitiesDilemma(StaffMemberDataA
         }
         AnalyticsWrapper::SendDesignEventUpdate(STAFF_COLLABORATORS_TOP_LEVEL_EVENT, STAFF_FURTHER_OPPORTUNITIES,
                                                 staffMember->FullName(), Now());
-        if (Achivements::AchivementManager::Exist())
-            Achivements::AchivementManager::instance->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::FIRE_STAFF, 1.0f);
+        if (Achivements::AchievementCounter::Live())
+            Achivements::AchievementCounter::Live()->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::FIRE_STAFF, 1.0f);
         OkPopup(Upper(staffMember->FullName()) + " HAS LEFT THE LAB!");
         if (fireStaff_ACITON) fireStaff_ACITON->Invoke();
     }

@@ -12,7 +12,7 @@
 #include "lab/stations/BaseLabStation.h"
 #include "lab/stations/LabStationManager.h"
 #include "presentation/easing/EasingLerps.h"
-#include "shell/hud/RoomHoverText.h"
+#include "staff/placement/RoomHoverText.h"
 #include "staff/character/CharacterVisual.h"
 #include "staff/character/StaffAnimation.h"
 #include "staff/roster/SavedStaffMember.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "lab/actions/GeneratedAction.h"
 #include "presentation/easing/EasingLerp.h"
-#include "presentation/gameui/drag/DragAndDrop.h"
+#include "gameui/drag/DragAndDrop.h"
 #include "staff/roster/StaffMemberActivity.h"
 
 namespace Vornel::Lab::Station {

@@ -3,7 +3,7 @@
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/farm/FarmManager.h"
-#include "progression/achievements/AchivementManager.h"
+#include "base/achievements/AchievementCounter.h"
 #include "progression/story/MainStoryManager.h"
 #include "staff/roster/SavedStaffMember.h"
 #include "staff/roster/StaffManager.h"
@@ -59,8 +59,8 @@ bool PlayerStaffMember::CareerLevelUp(bool unlockNewDish) {
     AnalyticsWrapper::SendDesignEventUpdate("CareerLevelUpgrade", CareerLevelName(next),
                                             DaySimulator::Exist() ? DaySimulator::instance->CurrentDayTime() : 0.0f);
     AchivementDataAssetEnum achievement{};
-    if (Achivements::AchivementManager::Exist() && LevelAchievement(next, achievement))
-        Achivements::AchivementManager::instance->UnlockAchivement(achievement);
+    if (Achivements::AchievementCounter::Live() != nullptr && LevelAchievement(next, achievement))
+        Achivements::AchievementCounter::Live()->UnlockAchivement(achievement);
     if (unlockNewDish && Farm::FarmManager::Exist()) Farm::FarmManager::instance->UnlockNewDish();
     if (onCareerLevelChange) onCareerLevelChange->Invoke();
     return true;

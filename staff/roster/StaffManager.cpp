@@ -14,7 +14,7 @@
 #include "lab/stations/BaseLabStation.h"
 #include "lab/stations/LabStationManager.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "progression/achievements/AchivementManager.h"
+#include "base/achievements/AchievementCounter.h"
 #include "progression/story/StoryManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "staff/hiring/StaffCollaborationManager.h"
@@ -148,8 +148,8 @@ void StaffManager::InitializeStaffMembers() {
         unusedLabStaffMembers.push_back(member);
     }
     UpdateGlobalHappinessValue(true);
-    if (Achivements::AchivementManager::Exist())
-        Achivements::AchivementManager::instance->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__0_HELLOWORLD);
+    if (Achivements::AchievementCounter::Live() != nullptr)
+        Achivements::AchievementCounter::Live()->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__0_HELLOWORLD);
 }
 
 void StaffManager::AssignStaffMember(SavedStaffMember* staffMember) {

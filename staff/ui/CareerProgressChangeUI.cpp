@@ -1,8 +1,8 @@
 #include "staff/ui/CareerProgressChangeUI.h"
 
 #include "foundation/util/SceneBehaviourExtensions.h"
-#include "presentation/gameui/BGFadeMangager.h"
-#include "shell/hud/LabUIManager.h"
+#include "gameui/BGFadeMangager.h"
+#include "gameui/LabHud.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
 
@@ -22,7 +22,7 @@ void CareerProgressChangeUI::PlayCareerUpgrade() {
     const CareerLevel level = PlayerStaffMember::GetPlayerCareerLevel();
     if (level == CareerLevel::Undergraduate) return;
     if (closeMenuAction) closeMenuAction->Invoke();
-    if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->MoveBorderUIOffScreen();
+    if (Lab::LabHud::Live()) Lab::LabHud::Live()->MoveBorderUIOffScreen();
     if (UI::BGFadeMangager::Exist()) UI::BGFadeMangager::instance->FadeToBlack();
     if (StaffManager::Exist()) StaffManager::instance->VisualShowCurrentStaff();
     if (const char* trigger = TriggerFor(level); trigger != nullptr && animator) animator->SetTrigger(trigger);
@@ -35,7 +35,7 @@ void CareerProgressChangeUI::PlayCareerUpgrade() {
     Qev::SceneBehaviourExtensions::Invoke(
         this,
         [] {
-            if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->MoveBorderUIOnScreen();
+            if (Lab::LabHud::Live()) Lab::LabHud::Live()->MoveBorderUIOnScreen();
         },
         kShowSeconds);
 }

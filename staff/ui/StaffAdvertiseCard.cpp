@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/VornelPopupManager.h"
-#include "shell/VornelAdsHelper.h"
+#include "gameui/VornelPopupManager.h"
+#include "base/ads/VornelAdsHelper.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/StaffManager.h"
 #include "staff/ui/StaffMemberCardUI.h"

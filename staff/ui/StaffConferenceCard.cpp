@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
-#include "presentation/gameui/VornelPopupManager.h"
+#include "gameui/VornelPopupManager.h"
 #include "staff/courses/StaffUpgradeBase.h"
 #include "staff/courses/StaffUpgradeManager.h"
 #include "staff/roster/StaffMember.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
-#include "presentation/gameui/VornelPopupManager.h"
-#include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "gameui/VornelPopupManager.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
 #include "staff/courses/StaffUpgradeManager.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/PlayerStaffMember.h"

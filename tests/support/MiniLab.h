@@ -23,7 +23,7 @@
 #include "lab/stations/LabStationManager.h"
 #include "lab/stations/StaffPlacementLocations.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "shell/hud/BackgroundTriggerEffect.h"
+#include "lab/variables/BackgroundTriggerEffect.h"
 #include "staff/placement/DragAndDropStaffMember.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/SavedStaffMember.h"

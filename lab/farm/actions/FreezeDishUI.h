@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "presentation/audio/SimpleAudioEvent.h"
-#include "presentation/gameui/drag/DishActionUI.h"
+#include "gameui/drag/DishActionUI.h"
 
 namespace Vornel::Farm {
 

@@ -13,8 +13,8 @@
 #include "foundation/log/ConsoleLog.h"
 #include "presentation/easing/EasingLerps.h"
 #include "presentation/easing/TransformRoutineLerps.h"
-#include "presentation/gameui/GameUiKit.h"
-#include "presentation/gameui/Theme.h"
+#include "gameui/GameUiKit.h"
+#include "gameui/Theme.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "lab/farm/actions/LineDrawer.h"
-#include "presentation/gameui/drag/DishActionUI.h"
+#include "gameui/drag/DishActionUI.h"
 
 namespace Vornel::Farm {
 

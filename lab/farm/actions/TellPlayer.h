@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "presentation/gameui/VornelPopupManager.h"
+#include "gameui/VornelPopupManager.h"
 
 namespace Vornel::Farm {
 

@@ -9,11 +9,11 @@
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/SideCultureDishUI.h"
 #include "presentation/easing/TransformRoutineLerps.h"
-#include "presentation/gameui/BGFadeMangager.h"
-#include "presentation/gameui/BezierCurveLerp.h"
-#include "presentation/gameui/drag/DishActionUI.h"
-#include "shell/VornelAdsHelper.h"
-#include "tutorial/hand/TutorialHand.h"
+#include "gameui/BGFadeMangager.h"
+#include "gameui/BezierCurveLerp.h"
+#include "gameui/drag/DishActionUI.h"
+#include "base/ads/VornelAdsHelper.h"
+#include "gameui/PointingHand.h"
 
 namespace Vornel::Farm {
 
@@ -153,23 +153,22 @@ void CultureDishSwapManager::UnlockDifferentiate(bool unlocked) { SetAndSave(has
 void CultureDishSwapManager::ShowDragTutorial(ButtonActions buttonToTutorial, Callback onActionUsed) {
     UI::DishActionUI* button = GetDishActionButton(buttonToTutorial);
     if (button == nullptr) return;
-    using Tutorial::TutorialHand;
-    if (TutorialHand::Exist() && mainDishImageObject)
-        TutorialHand::instance->PlayDragAction(button->GetComponent<Engine::RectTransform>(),
-                                               mainDishImageObject->GetComponent<Engine::RectTransform>());
+    using UI::PointingHand;
+    if (PointingHand* hand = PointingHand::Live(); hand != nullptr && mainDishImageObject)
+        hand->ShowDrag(button->GetComponent<Engine::RectTransform>(), mainDishImageObject->GetComponent<Engine::RectTransform>());
     tutorialHooks_.Clear();
     tutorialHooks_ += button->onBeginDrag.Add([] {
-        if (TutorialHand::Exist()) TutorialHand::instance->FadeOut(nullptr, false);
+        if (PointingHand* hand = PointingHand::Live()) hand->HideWhileDragging();
     });
     tutorialHooks_ += button->onEndDrag.Add([] {
-        if (TutorialHand::Exist()) TutorialHand::instance->WaitThenFadeIn();
+        if (PointingHand* hand = PointingHand::Live()) hand->ComeBackAfterDrag();
     });
     tutorialHooks_ += button->onUsed.Add([this, onActionUsed = std::move(onActionUsed)] {
         // Only the hint's own listeners go: the button's other listeners (the one-at-a-time
         // controller's among them) must still hear this drag end.
         Callback done = onActionUsed;
         tutorialHooks_.Clear();
-        if (TutorialHand::Exist()) TutorialHand::instance->StopCurrentAction(false);
+        if (PointingHand* hand = PointingHand::Live()) hand->StopShowing();
         if (done) done();
     });
 }

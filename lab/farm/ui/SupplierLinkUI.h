@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "presentation/gameui/menus/SupplierUIMenu.h"
+#include "gameui/menus/SupplierUIMenu.h"
 
 namespace Vornel::Farm {
 

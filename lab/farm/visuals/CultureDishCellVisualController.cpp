@@ -9,14 +9,14 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "progression/achievements/AchivementManager.h"
+#include "base/achievements/AchievementCounter.h"
 
 namespace Vornel::Farm {
 
 namespace {
 
 using Achivements::AchivementDataAssetEnum;
-using Achivements::AchivementManager;
+using Achivements::AchievementCounter;
 using Qev::ConsoleLog;
 
 // Rounding to whole pictures: a half goes to the even neighbour.
@@ -236,8 +236,8 @@ void CultureDishCellVisualController::DeadCellTapped(CellVisual* tappedCell) {
     const int slice = static_cast<int>(std::ceil((1.0f / static_cast<float>(maxNumberOfCellsDisplayedAtOnce)) *
                                                  static_cast<float>(Capacity())));
     dish->RemoveCells(0, lastPicture ? dish->DeadCells() : slice);
-    if (AchivementManager::Exist())
-        AchivementManager::instance->UnlockAchivement(AchivementDataAssetEnum::A__5_SPRINGCLEANING);
+    if (AchievementCounter::Live() != nullptr)
+        AchievementCounter::Live()->UnlockAchivement(AchivementDataAssetEnum::A__5_SPRINGCLEANING);
     if (onDeadCellRemoved) onDeadCellRemoved->Invoke();
 }
 

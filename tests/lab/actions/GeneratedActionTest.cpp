@@ -12,7 +12,7 @@
 #include "lab/actions/GeneratedActionManager.h"
 #include "presentation/audio/QevAudioManager.h"
 #include "presentation/audio/SimpleAudioEvent.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 #include "support/TestWorld.h"
 
 namespace {

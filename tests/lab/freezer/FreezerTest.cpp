@@ -12,7 +12,7 @@
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "lab/actions/GeneratedActionManager.h"
 #include "lab/farm/BaseCellData.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 #include "support/ConsoleCapture.h"
 #include "support/RecordingAnalytics.h"
 #include "support/TestWorld.h"

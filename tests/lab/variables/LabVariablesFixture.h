@@ -12,8 +12,8 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/variables/FloatVariable.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "shell/debug/DebugTools.h"
-#include "shell/hud/BackgroundTriggerEffect.h"
+#include "base/debug/DebugTools.h"
+#include "lab/variables/BackgroundTriggerEffect.h"
 #include "support/TestWorld.h"
 
 namespace LabVariablesTests {

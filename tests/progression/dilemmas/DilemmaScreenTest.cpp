@@ -14,7 +14,7 @@
 #include "foundation/util/ListExtension.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
-#include "presentation/gameui/BGFadeMangager.h"
+#include "gameui/BGFadeMangager.h"
 #include "progression/achievements/AchivementManager.h"
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaManager.h"

@@ -13,8 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "lab/clock/DaySimulator.h"
-#include "presentation/gameui/BGFadeMangager.h"
-#include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "gameui/BGFadeMangager.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "shell/scenes/SceneNames.h"
@@ -108,6 +108,24 @@ TEST_F(MenuBar, AMenuAStoryClosesIsNoLongerTheActiveOne) {
     bar->OpenSettingsScreen();
     EXPECT_TRUE(research->GetNode().IsActiveSelf() == false);
     EXPECT_EQ(bar->ActiveMenu(), MenuButtons::Settings);
+}
+
+// The border leaving for a menu once asked for a menu again, and the bar opened menus until the
+// stack ran out.
+TEST_F(MenuBar, AMenuAskedForWhileOneOpensIsIgnored) {
+    int asked = 0;
+    Engine::Subscription s = LabUIManager::instance->surroundUIOffScreen.Add([&] {
+        ++asked;
+        bar->OpenResearchProjectScreen();
+        bar->OpenCultureDish();
+    });
+    bar->OpenSettingsScreen();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(bar->ActiveMenu(), MenuButtons::Settings);
+    EXPECT_FALSE(research->GetNode().IsActiveSelf());
+    s = {};
+    bar->OpenEquipmentScreen();
+    EXPECT_EQ(bar->ActiveMenu(), MenuButtons::Equipment) << "the bar opens menus again afterwards";
 }
 
 // Records the messages its node is sent.

@@ -16,6 +16,7 @@
 #include "staff/character/StaffAnimation.h"
 #include "staff/character/StaffCharacterTemplate.h"
 #include "staff/roster/StaffMemberDataAsset.h"
+#include "support/Pictures.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 
@@ -33,8 +34,7 @@ Engine::Color Hex(unsigned rgb) {
 
 // Five of the cast, assembled from their definitions, each caught in one of its animations (idle,
 // at the medium station, dragged, dozing in the staff room, at the social station), drawn in
-// software on the lab's floor colours and written next to the test programs for a look:
-// staff_lineup.png.
+// software on the lab's floor colours and written for a look as staff-pictures/staff_lineup.png.
 TEST(CharacterLineup, FiveAssembledCharactersAreDrawnToAPicture) {
     Testing::ReportCapture reports;
     Testing::TestWorld tw;
@@ -77,8 +77,7 @@ TEST(CharacterLineup, FiveAssembledCharactersAreDrawnToAPicture) {
         EXPECT_EQ(animations[i]->animationBeingPlayed, poses[i]);
     }
     tw.StepSeconds(0.3);
-    const std::string picture = "staff_lineup.png";
-    EXPECT_TRUE(Engine::RenderSystem::Of(tw.World()).SaveScreenshot(picture));
+    EXPECT_TRUE(Testing::SavePicture(tw.World(), "staff-pictures", "staff_lineup.png"));
     for (auto& entry : reports.entries)
         if (entry.severity >= Engine::Severity::Warning) ADD_FAILURE() << entry.text;
     Engine::Sprite::UnloadAll();

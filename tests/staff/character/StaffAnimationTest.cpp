@@ -6,7 +6,7 @@
 #include "StaffCharacterFixture.h"
 #include "engine/anim/Animator.h"
 #include "lab/clock/DaySimulator.h"
-#include "shell/debug/DebugTools.h"
+#include "base/debug/DebugTools.h"
 #include "staff/character/StaffActivitySource.h"
 #include "staff/character/StaffAnimation.h"
 

@@ -5,7 +5,7 @@
 #include "PeopleFixture.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "progression/story/MainStoryManager.h"
-#include "shell/scenes/LabSceneParts.h"
+#include "base/scenes/LabSceneParts.h"
 #include "staff/ui/StaffConferenceCard.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/Assets.h"
 #include "lab/actions/GeneratedAction.h"
-#include "presentation/gameui/menus/PopUpMenuEditorController.h"
+#include "gameui/menus/PopUpMenuEditorController.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "staff/ui/CareerProgressChangeUI.h"
 #include "staff/ui/StaffAdvertiseCard.h"

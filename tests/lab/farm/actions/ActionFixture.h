@@ -4,8 +4,8 @@
 
 #include "lab/farm/FarmFixture.h"
 #include "lab/freezer/Freezer.h"
-#include "presentation/gameui/GameUiTemplates.h"
-#include "presentation/gameui/VornelPopupManager.h"
+#include "gameui/GameUiTemplates.h"
+#include "gameui/VornelPopupManager.h"
 
 namespace FarmActionTests {
 

@@ -10,9 +10,9 @@
 #include "engine/core/Node.h"
 #include "engine/data/Assets.h"
 #include "foundation/variables/BoolVariable.h"
-#include "presentation/gameui/drag/DishActionController.h"
-#include "presentation/gameui/drag/DishActionUI.h"
-#include "shell/VornelAdsHelper.h"
+#include "gameui/drag/DishActionController.h"
+#include "gameui/drag/DishActionUI.h"
+#include "base/ads/VornelAdsHelper.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "lab/farm/visuals/CultureDishCellVisualController.h"
-#include "presentation/gameui/drag/DishActionUI.h"
+#include "gameui/drag/DishActionUI.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "engine/input/Input.h"
@@ -102,6 +102,21 @@ TEST_F(DishScreenPictures, AskedBeforeFreezing) {
     CultureDishSwapManager::instance->freezeButton->OnDroppedOverDish();
     tw.StepSeconds(1.0);
     ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish-pictures", "dish_3_asked_before_freezing.png"));
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
+// Feeding a dish that is already full of medium: the dish says it is full.
+TEST_F(DishScreenPictures, FeedingAFullDish) {
+    auto* main = FarmManager::instance->CultureDishes()[0].Get();
+    ASSERT_TRUE(main->ClearDish());
+    ASSERT_TRUE(main->AddCells(60, 0, BaseCellData::GetByEnum(BaseCellDataEnum::CELL_Stem)));
+    CultureDishSwapManager::instance->OpenCultureUI();
+    tw.StepSeconds(1.0);
+    // Topped up just now: the lab's next tick has not used any of it yet.
+    ASSERT_TRUE(main->SetFeedLevel_Percentage(1.0f, true));
+    CultureDishSwapManager::instance->feedButton->OnDroppedOverDish();
+    tw.StepSeconds(1.0);
+    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish-pictures", "dish_4_feeding_a_full_dish.png"));
     EXPECT_EQ(reports.Problems(), 0u);
 }
 

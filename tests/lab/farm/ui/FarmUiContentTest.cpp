@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "foundation/variables/BoolVariable.h"
 #include "foundation/variables/FloatVariable.h"
-#include "presentation/gameui/GameUiKit.h"
+#include "gameui/GameUiKit.h"
 #include "support/ConsoleCapture.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"

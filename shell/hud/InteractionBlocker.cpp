@@ -1,9 +1,0 @@
-#include "shell/hud/InteractionBlocker.h"
-
-void InteractionBlocker::Block() {
-    if (blockingLayer) blockingLayer->SetActive(true);
-}
-
-void InteractionBlocker::Unblock() {
-    if (blockingLayer) blockingLayer->SetActive(false);
-}
