@@ -34,10 +34,7 @@ class EquipmentShop : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(2);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         ASSERT_TRUE(EquipmentManager::Exist());
         shop = EquipmentManager::instance.Get();
         Engine::Node* node = tw.World().Find("GameUICanvas/Menus/EquipmentMenu");
