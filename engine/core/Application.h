@@ -12,8 +12,14 @@ public:
     static const std::string& ProductName();
     static const std::string& CompanyName();
     static const std::string& Version();
+    // The app's identifier in the phone stores.
+    static const std::string& Identifier();
     // We have no editor: every rule that differs between editor and build takes the build's.
     static bool IsEditor() { return false; }
+    // Whether the game runs on a phone or tablet. This build is a desktop one; tests (and a phone
+    // port) say otherwise.
+    static bool IsMobilePlatform() { return mobilePlatform_; }
+    static void SetMobilePlatform(bool mobile) { mobilePlatform_ = mobile; }
 
     // Saves, logs and settings live here: the per-user folder, or --data-dir.
     static const std::string& PersistentDataPath();
@@ -39,9 +45,17 @@ public:
     using UrlOpener = std::function<bool(const std::string&)>;
     static void SetUrlOpener(UrlOpener opener);
 
+    // The store's page of an app, where players rate it. This machine has no store: the stand-in
+    // reports the link it would open and answers true.
+    static std::string StorePageLink(const std::string& appIdentifier);
+    static bool OpenStorePage(const std::string& appIdentifier);
+
     static void Quit();
     static bool IsQuitRequested();
     static void ClearQuitRequest();
+
+private:
+    static inline bool mobilePlatform_ = false;
 };
 
 }  // namespace Engine

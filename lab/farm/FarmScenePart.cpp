@@ -10,6 +10,7 @@
 #include "lab/farm/CultureDishUpgrade.h"
 #include "lab/farm/FarmManager.h"
 #include "foundation/saveload/SaveLoadManager.h"
+#include "foundation/util/NumberText.h"
 #include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/freezer/Freezer.h"
 #include "gameui/GameUiTemplates.h"
@@ -65,7 +66,7 @@ void ReportDishes(std::vector<std::string>& lines) {
         const Vornel::Farm::BaseCellData* type = dish->CurrentCellType();
         lines.push_back(fmt::format("dish {}: {}, live {}, dead {}, feed {}", dish->GetName(),
                                     type != nullptr ? type->DisplayName() : "Empty", dish->AliveCells(),
-                                    dish->DeadCells(), dish->dishFeedQuantity));
+                                    dish->DeadCells(), Qev::Extensions::NumberText::Rounded(dish->dishFeedQuantity)));
     }
 }
 

@@ -157,9 +157,10 @@ void AddStations(const LabSceneParts::Context& context) {
     const float place = LabLayout::kPlaceHeightAboveFeet;
     const float office = LabLayout::kOfficePlaceHeightAboveFeet;
     const float rest = LabLayout::kStaffRoomPlaceHeightAboveFeet;
+    const float pair = LabLayout::kPairPlaceOffset;
 
     auto* medium = BuildStation<FeedingLabStation>(
-        context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "MediumStation"});
+        context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-pair, place}, false}, {{pair, place}, true}}, "MediumStation"});
     Picture(medium->GetNode(), "Art", "StationMedium", {0.0f, 0.0f, 0.0f}, kArtOrder);
     medium->feedCount = Assets::Load<Qev::Variables::FloatVariable>(Vornel::SharedVariablesManager::DATA_LOCAITON + "VAR_FEED_COUNT");
     medium->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconFeed");
@@ -180,7 +181,7 @@ void AddStations(const LabSceneParts::Context& context) {
         differentiation->discardCellsStory.emplace_back(asset);
 
     auto* stem = BuildStation<StemCellStation>(
-        context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "StemCellStation"});
+        context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-pair, place}, false}, {{pair, place}, true}}, "StemCellStation"});
     Picture(stem->GetNode(), "Art", "StationStemCell", {0.0f, 0.0f, 0.0f}, kArtOrder);
     stem->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconCells");
 
@@ -201,6 +202,17 @@ void AddStations(const LabSceneParts::Context& context) {
     Engine::SpriteRenderer* socialArt = Picture(social->GetNode(), "Art", "StationSocial", {0.0f, 0.0f, 0.0f}, kArtOrder);
     social->stationVisualObject = &socialArt->GetNode();
     socialArt->GetNode().SetActive(social->HasBeenUnlocked());
+
+    // What the tutorial waits for at the stations it teaches, and a task done by more than one.
+    auto action = [](const char* name) { return Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/" + std::string(name)); };
+    medium->ACTION_onAttachThisStation = action("GA_ON_ATTACH_MEDIUM_STATION");
+    medium->ACTION_onStationCompleteThisStation = action("GA_ON_COMPLETE_MEDIUM_STATION");
+    stem->ACTION_onAttachThisStation = action("GA_ON_ATTACH_STEM_CELL_STATION");
+    staffRoom->ACTION_onAttachThisStation = action("GA_ON_ATTACH_STAFF_ROOM");
+    staffRoom->ACTION_onStationCompleteThisStation = action("GA_ON_COMPLETE_STAFF_ROOM");
+    for (Vornel::Lab::Station::BaseLabStation* station : {static_cast<Vornel::Lab::Station::BaseLabStation*>(medium),
+                                                          static_cast<Vornel::Lab::Station::BaseLabStation*>(stem)})
+        station->ACTION_OnCompleteStationWithMultipleStaff = action("GA_COMPLETE_STATION_TOGETHER");
 
     Node* frontOfLab = root->AddChild("FrontOfLab");
     frontOfLab->GetTransform().SetPosition(LabLayout::kFrontOfLab);

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/devtools/ScreenShotTool.h"
 #include "foundation/variables/FloatVariable.h"
 #include "gameui/GameUiKit.h"
 #include "gameui/Theme.h"
@@ -157,6 +158,12 @@ void AddCamera(const Vornel::LabSceneParts::Context& context) {
     });
     // Touches on the lab (staff drags, station taps) go through the camera; the grey fade switches it.
     cameraNode->AddComponent<Engine::TouchLayer>();
+    // The developers' "=" key: the lab as the camera sees it, at the portrait reference size.
+    cameraNode->AddComponentWith<Qev::ScreenShotTool>([&](Qev::ScreenShotTool& tool) {
+        tool.imageWidth = static_cast<int>(Theme::kReferenceResolution.x);
+        tool.imageHeight = static_cast<int>(Theme::kReferenceResolution.y);
+        tool.screenShotCam = cameraNode->GetComponent<Engine::Camera>();
+    });
     cameraNode->AddComponentWith<Vornel::Util::CameraScreenResolution>([&](Vornel::Util::CameraScreenResolution& c) {
         c.defaultThreeRoomWidth = kThreeRoomHalfWidth;
         c.defaultTwoRoomWidth = kTwoRoomHalfWidth;

@@ -30,6 +30,7 @@ public:
     void IncrementAchivement(A::AchivementLinkedTypeEnum kind, float) override {
         if (kind == A::AchivementLinkedTypeEnum::PUBLISH_PAPER) ++published;
     }
+    void IncrementAchivement(A::AchivementDataAssetEnum, float) override {}
     void UnlockAchivement(A::AchivementLinkedTypeEnum) override {}
     void UnlockAchivement(A::AchivementDataAssetEnum key) override {
         if (key == A::AchivementDataAssetEnum::A__39_5STARPAPER) ++fiveStars;

@@ -35,6 +35,7 @@
 #include "lab/stations/StemCellStation.h"
 #include "gameui/BGFadeMangager.h"
 #include "gameui/Theme.h"
+#include "shell/camera/MainCameraPositionManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/StaffManager.h"
@@ -117,10 +118,10 @@ TEST_F(LabPictures, TheLabWithItsStationsAndStaffAtWork) {
     EXPECT_EQ(team[3]->CurrentActivity(), Vornel::Staff::StaffMemberActivity::StaffRoom);
     EXPECT_GT(stations.MediumLabStation()->CompletedWork(), 0.0f);
     Save("lab.png");
-    // All three rooms, as the overview shows them.
-    auto* camera = Engine::Camera::Main();
-    camera->orthographicSize = 10.5f;
-    tw.Step();
+    // All three rooms, as the overview shows them once the office is bought.
+    ASSERT_TRUE(Vornel::Util::MainCameraPositionManager::Exist());
+    Vornel::Util::MainCameraPositionManager::instance->EnableFullOrthoView(true);
+    tw.Step(2);
     Save("lab-overview.png");
 }
 
