@@ -82,3 +82,6 @@ private:
 };
 
 }  // namespace Engine
+
+// The lookup templates are defined with the node; a file that only sees the component still gets them.
+#include "engine/core/Node.h"  // IWYU pragma: export
