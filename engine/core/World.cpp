@@ -194,6 +194,7 @@ void World::EnableComponent(Component& c) {
     c.liveEnabled_ = true;
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
+    frameIdle_.push_back(c.idleSteps_);
     for (ComponentListBase* list : liveLists_) list->Add(c);
     NoteTreeChange(*c.node_);
     if (!c.started_ && !c.queuedForStart_) {
@@ -208,6 +209,7 @@ void World::DisableComponent(Component& c) {
     c.liveEnabled_ = false;
     if (c.frameSlot_ < frameList_.size() && frameList_[c.frameSlot_] == &c) {
         frameList_[c.frameSlot_] = nullptr;
+        frameIdle_[c.frameSlot_] = 0xff;
         ++frameListHoles_;
     }
     c.frameSlot_ = static_cast<std::size_t>(-1);
@@ -367,8 +369,13 @@ void World::Step(double unscaledDelta) {
         for (auto& s : systems_) s->PhysicsStep(*this, static_cast<float>(fixed));
         const std::size_t n = frameList_.size();
         for (std::size_t i = 0; i < n; ++i) {
+            if (frameIdle_[i] & Component::kIdlePhysicsStep) continue;
             Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) Guarded("OnPhysicsStep", *c, [&] { c->OnPhysicsStep(); });
+            if (c && c->liveEnabled_ && c->started_) {
+                Guarded("OnPhysicsStep", *c, [&] { c->OnPhysicsStep(); });
+                // Read again: the step may have disabled it, leaving a hole here.
+                if (frameList_[i] == c) frameIdle_[i] |= c->idleSteps_;
+            }
         }
     }
 
@@ -376,23 +383,41 @@ void World::Step(double unscaledDelta) {
     {
         const std::size_t n = frameList_.size();
         for (std::size_t i = 0; i < n; ++i) {
+            if (frameIdle_[i] & Component::kIdleFrame) continue;
             Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) Guarded("OnFrame", *c, [&] { c->OnFrame(); });
+            if (c && c->liveEnabled_ && c->started_) {
+                Guarded("OnFrame", *c, [&] { c->OnFrame(); });
+                // Read again: the step may have disabled it, leaving a hole here.
+                if (frameList_[i] == c) frameIdle_[i] |= c->idleSteps_;
+            }
         }
     }
     routines_.Resume();
     {
         const std::size_t n = frameList_.size();
         for (std::size_t i = 0; i < n; ++i) {
+            if (frameIdle_[i] & Component::kIdleLateFrame) continue;
             Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) Guarded("OnLateFrame", *c, [&] { c->OnLateFrame(); });
+            if (c && c->liveEnabled_ && c->started_) {
+                Guarded("OnLateFrame", *c, [&] { c->OnLateFrame(); });
+                // Read again: the step may have disabled it, leaving a hole here.
+                if (frameList_[i] == c) frameIdle_[i] |= c->idleSteps_;
+            }
         }
     }
     for (auto& s : systems_) s->LateFrame(*this);
     FlushDestroys();
     if (frameListHoles_ > 0) {
-        std::erase(frameList_, nullptr);
-        for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameSlot_ = i;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < frameList_.size(); ++i) {
+            if (!frameList_[i]) continue;
+            frameList_[kept] = frameList_[i];
+            frameIdle_[kept] = frameIdle_[i];
+            frameList_[kept]->frameSlot_ = kept;
+            ++kept;
+        }
+        frameList_.resize(kept);
+        frameIdle_.resize(kept);
         frameListHoles_ = 0;
     }
     for (auto& s : systems_) s->Render(*this);
@@ -418,6 +443,7 @@ void World::Shutdown() {
     sceneLoads_.clear();
     routines_.StopAll();
     frameList_.clear();
+    frameIdle_.clear();
     frameListHoles_ = 0;
     startQueue_.clear();
 }

@@ -228,6 +228,8 @@ private:
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<std::unique_ptr<Node>>* staging_ = nullptr;
     std::vector<Component*> frameList_;
+    // Beside each entry, the steps its component has shown it does not use (all, for a hole).
+    std::vector<std::uint8_t> frameIdle_;
     std::size_t frameListHoles_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> startRunning_;
