@@ -195,6 +195,7 @@ void World::EnableComponent(Component& c) {
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
     frameIdle_.push_back(c.idleSteps_);
+    MarkStepSlotsStale();
     for (ComponentListBase* list : liveLists_) list->Add(c);
     NoteTreeChange(*c.node_);
     if (!c.started_ && !c.queuedForStart_) {
@@ -349,6 +350,33 @@ void World::DestroyNow(Object* object) {
 
 // ---------------------------------------------------------------- frame
 
+template <class F>
+void World::RunStep(int step, std::uint8_t idleBit, const char* what, F&& call) {
+    // Only the slots whose components may use this step, listed again after the list changed.
+    std::vector<std::uint32_t>& slots = stepSlots_[step];
+    if (stepSlotsStale_[step]) {
+        slots.clear();
+        for (std::size_t i = 0; i < frameIdle_.size(); ++i)
+            if (!(frameIdle_[i] & idleBit)) slots.push_back(static_cast<std::uint32_t>(i));
+        stepSlotsStale_[step] = false;
+    }
+    // Those enabled during the step wait for the next one.
+    const std::size_t n = slots.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = slots[k];
+        if (frameIdle_[i] & idleBit) continue;
+        Component* c = frameList_[i];
+        if (c && c->liveEnabled_ && c->started_) {
+            Guarded(what, *c, [&] { call(*c); });
+            // Read again: the step may have disabled it, leaving a hole here.
+            if (frameList_[i] == c && (c->idleSteps_ & idleBit)) {
+                frameIdle_[i] |= c->idleSteps_;
+                stepSlotsStale_[step] = true;
+            }
+        }
+    }
+}
+
 void World::Step(double unscaledDelta) {
     inFrame_ = true;
     // Stepping a world that is not the current one runs on its own clock, and leaves the other's.
@@ -367,43 +395,16 @@ void World::Step(double unscaledDelta) {
             break;
         }
         for (auto& s : systems_) s->PhysicsStep(*this, static_cast<float>(fixed));
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (frameIdle_[i] & Component::kIdlePhysicsStep) continue;
-            Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) {
-                Guarded("OnPhysicsStep", *c, [&] { c->OnPhysicsStep(); });
-                // Read again: the step may have disabled it, leaving a hole here.
-                if (frameList_[i] == c) frameIdle_[i] |= c->idleSteps_;
-            }
-        }
+        RunStep(0, Component::kIdlePhysicsStep, "OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
     }
 
     RunStarts();
     {
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (frameIdle_[i] & Component::kIdleFrame) continue;
-            Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) {
-                Guarded("OnFrame", *c, [&] { c->OnFrame(); });
-                // Read again: the step may have disabled it, leaving a hole here.
-                if (frameList_[i] == c) frameIdle_[i] |= c->idleSteps_;
-            }
-        }
+        RunStep(1, Component::kIdleFrame, "OnFrame", [](Component& c) { c.OnFrame(); });
     }
     routines_.Resume();
     {
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (frameIdle_[i] & Component::kIdleLateFrame) continue;
-            Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) {
-                Guarded("OnLateFrame", *c, [&] { c->OnLateFrame(); });
-                // Read again: the step may have disabled it, leaving a hole here.
-                if (frameList_[i] == c) frameIdle_[i] |= c->idleSteps_;
-            }
-        }
+        RunStep(2, Component::kIdleLateFrame, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
     }
     for (auto& s : systems_) s->LateFrame(*this);
     FlushDestroys();
@@ -418,6 +419,7 @@ void World::Step(double unscaledDelta) {
         }
         frameList_.resize(kept);
         frameIdle_.resize(kept);
+        MarkStepSlotsStale();
         frameListHoles_ = 0;
     }
     for (auto& s : systems_) s->Render(*this);
@@ -445,6 +447,7 @@ void World::Shutdown() {
     frameList_.clear();
     frameIdle_.clear();
     frameListHoles_ = 0;
+    MarkStepSlotsStale();
     startQueue_.clear();
 }
 
