@@ -342,10 +342,12 @@ void World::DestroyNow(Object* object) {
     c->subscriptions_.Clear();
     ForgetComponent(*c);
     c->MarkDestroyed();
-    auto& list = c->node_->components_;
+    // The erase deletes the component, so its node is read first.
+    Node& owner = *c->node_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
-    NoteTreeChange(*c->node_);
+    NoteTreeChange(owner);
 }
 
 // ---------------------------------------------------------------- frame

@@ -7,6 +7,7 @@
 #include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -93,6 +94,7 @@ Canvas* Canvas::RootCanvas() {
 float Canvas::ScaleFactor() const {
     const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
     if (root != this) return root->ScaleFactor();
+    if (renderMode == RenderMode::WorldSpace) return worldScale_;
     const glm::ivec2 screen = Screen::Size();
     if (screen == scaleScreen_ && referenceResolution == scaleReference_ && matchWidthOrHeight == scaleMatch_) return scale_;
     scaleScreen_ = screen;
@@ -109,7 +111,10 @@ float Canvas::ScaleFactor() const {
     return scale_;
 }
 
-glm::vec2 Canvas::Size() const { return glm::vec2(Screen::Size()) / ScaleFactor(); }
+glm::vec2 Canvas::Size() const {
+    if (renderMode == RenderMode::WorldSpace && IsRootCanvas()) return referenceResolution;
+    return glm::vec2(Screen::Size()) / ScaleFactor();
+}
 
 Rect Canvas::PixelRect() const {
     const glm::vec2 screen = Screen::Size();
@@ -141,12 +146,39 @@ Routine Canvas::InstallEventSystemNextFrame() {
 
 void Canvas::PlaceOnScreen() {
     if (!IsRootCanvas()) return;
+    if (renderMode == RenderMode::WorldSpace) {
+        PlaceInWorld();
+        return;
+    }
     Transform& transform = GetNode().GetTransform();
     const glm::vec2 screen = Screen::Size();
     const float scale = ScaleFactor();
     transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     transform.SetLocalScale({scale, scale, 1.0f});
     transform.SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+}
+
+void Canvas::PlaceInWorld() {
+    const Camera* camera = worldCamera ? worldCamera.Get() : Camera::Main();
+    if (camera == nullptr) return;
+    Transform& transform = GetNode().GetTransform();
+    const Transform* parent = transform.Parent();
+    const glm::vec3 anchor = (parent != nullptr ? parent->Position() : glm::vec3(0.0f)) + worldOffset;
+    const glm::vec3 centre = camera->WorldToScreenPoint(anchor);
+    const glm::vec3 across = camera->WorldToScreenPoint(anchor + glm::vec3(worldUnitsPerCanvasUnit, 0.0f, 0.0f));
+    worldScale_ = std::max(glm::length(glm::vec2(across) - glm::vec2(centre)), 1e-6f);
+    // What the parent turns and scales, the canvas undoes: the bar over a mirrored member still reads.
+    glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+    glm::vec3 scale{worldScale_, worldScale_, 1.0f};
+    if (parent != nullptr) {
+        turn = glm::inverse(parent->Rotation());
+        const glm::vec3 parentScale = parent->LossyScale();
+        for (int axis = 0; axis < 3; ++axis)
+            if (parentScale[axis] != 0.0f) scale[axis] /= parentScale[axis];
+    }
+    transform.SetLocalRotation(turn);
+    transform.SetLocalScale(scale);
+    transform.SetPosition({centre.x, centre.y, 0.0f});
 }
 
 template <class F>

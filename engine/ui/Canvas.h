@@ -40,8 +40,21 @@ class World;
 // a layout measured (their inputs are compared once a frame). A canvas with none of these costs a
 // check. The layout's participants are kept in lists by kind and rebuilt only when the tree
 // under the canvas changes.
+//
+// A world-space canvas (renderMode WorldSpace) hangs over a point of the world instead: its centre
+// sits at its parent node's world position plus worldOffset, one canvas unit is
+// worldUnitsPerCanvasUnit of the world there, and it is referenceResolution canvas units in size.
+// It keeps upright and unmirrored whatever its parent's rotation and scale, and it is placed through
+// worldCamera (the main camera when none is set) before each layout, so its UI world points are
+// screen points like an overlay's and input reaches it the same way. It needs an orthographic
+// camera; it is drawn with the other canvases by sortingOrder.
 class Canvas : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    glm::vec3 worldOffset{0.0f};
+    float worldUnitsPerCanvasUnit = 0.01f;
     int sortingOrder = 0;
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
@@ -117,6 +130,7 @@ public:
 
 private:
     void PlaceOnScreen();
+    void PlaceInWorld();
     Routine InstallEventSystemNextFrame();
     void Draw(Renderer& renderer, std::size_t fromGraphic);
     void CollectDrawList();
@@ -173,6 +187,9 @@ private:
     // Whether a canvas is above this one, as of a tree version.
     mutable std::uint64_t rootVersion_ = static_cast<std::uint64_t>(-1);
     mutable Canvas* rootCanvas_ = nullptr;
+//
+    // Screen pixels per canvas unit of a world-space canvas at its last placing.
+    float worldScale_ = 1.0f;
 };
 
 }  // namespace Engine

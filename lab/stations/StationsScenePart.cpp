@@ -203,6 +203,17 @@ void AddStations(const LabSceneParts::Context& context) {
     social->stationVisualObject = &socialArt->GetNode();
     socialArt->GetNode().SetActive(social->HasBeenUnlocked());
 
+    // What the tutorial waits for at the stations it teaches, and a task done by more than one.
+    auto action = [](const char* name) { return Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/" + std::string(name)); };
+    medium->ACTION_onAttachThisStation = action("GA_ON_ATTACH_MEDIUM_STATION");
+    medium->ACTION_onStationCompleteThisStation = action("GA_ON_COMPLETE_MEDIUM_STATION");
+    stem->ACTION_onAttachThisStation = action("GA_ON_ATTACH_STEM_CELL_STATION");
+    staffRoom->ACTION_onAttachThisStation = action("GA_ON_ATTACH_STAFF_ROOM");
+    staffRoom->ACTION_onStationCompleteThisStation = action("GA_ON_COMPLETE_STAFF_ROOM");
+    for (Vornel::Lab::Station::BaseLabStation* station : {static_cast<Vornel::Lab::Station::BaseLabStation*>(medium),
+                                                          static_cast<Vornel::Lab::Station::BaseLabStation*>(stem)})
+        station->ACTION_OnCompleteStationWithMultipleStaff = action("GA_COMPLETE_STATION_TOGETHER");
+
     Node* frontOfLab = root->AddChild("FrontOfLab");
     frontOfLab->GetTransform().SetPosition(LabLayout::kFrontOfLab);
     auto* manager = context.world.CreateNode("LabStationManager")->AddComponentWith<LabStationManager>([&](LabStationManager& m) {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "gameui/menus/MenuButtons.h"
 
 namespace Vornel::UI {
 class PopUpMenuEditorController;
@@ -26,7 +27,7 @@ class LabSettingsMenuUI;
 // The lab's menu bar: eight buttons, each opening one menu, one menu open at a time. While a menu
 // is open the screen is grey, the border HUD is off and the day clock waits; dilemmas, the main
 // story and the out-of-energy story read ActiveMenu and hold back while any menu is open. A menu
-// closed by a story (or the day's end) tells the bar through the HamburgerUI the bar gives it.
+// closed by a story (or the day's end) tells the bar through its onClosedByStory.
 //
 // The bar opens every menu through its base, PopUpMenuEditorController: the menus of kinds of
 // their own (settings, suppliers, equipment, research) are reached through the base handle in
@@ -34,18 +35,7 @@ class LabSettingsMenuUI;
 // button without a screen in this lab is hidden at start, and the bar closes up around it.
 class NewHamburgerMenu : public Engine::Component {
 public:
-    enum class MenuButtons : std::int32_t {
-        Settings = 0,
-        Achievements = 1,
-        Suppliers = 2,
-        LabMembers = 3,
-        Equipment = 4,
-        ResearchProjects = 5,
-        CultureDish = 6,
-        FreezerButton = 7,
-        // No menu open. (Plain NULL is taken by the language.)
-        NULL_ = 8,
-    };
+    using MenuButtons = Lab::MenuButtons;
 
     // Where the research-project menu is looked for when the scene gave the bar none.
     static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";

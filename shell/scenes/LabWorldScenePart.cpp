@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/devtools/ScreenShotTool.h"
 #include "foundation/variables/FloatVariable.h"
 #include "gameui/GameUiKit.h"
 #include "gameui/Theme.h"
@@ -36,8 +37,8 @@ constexpr const char* kStaffRoomItem = "Data/Lab/Equipment/EQ_ROOM_StaffRoom";
 constexpr const char* kOfficeItem = "Data/Lab/Equipment/EQ_ROOM_ResearchStudy";
 // Half the visible widths of the views; the screen's shape makes sizes of them. Each frames its rooms
 // between the HUD's top panels (about a fifth of a portrait screen) and the menu bar below.
-constexpr float kThreeRoomHalfWidth = 7.1f;
-constexpr float kTwoRoomHalfWidth = 5.0f;
+constexpr float kThreeRoomHalfWidth = 7.55f;
+constexpr float kTwoRoomHalfWidth = 5.65f;
 constexpr float kOneRoomHalfWidth = 4.6f;
 constexpr float kZoomedHalfWidth = 3.4f;
 // Sizes for a phone's 9:16 until the screen's own shape is known.
@@ -157,6 +158,12 @@ void AddCamera(const Vornel::LabSceneParts::Context& context) {
     });
     // Touches on the lab (staff drags, station taps) go through the camera; the grey fade switches it.
     cameraNode->AddComponent<Engine::TouchLayer>();
+    // The developers' "=" key: the lab as the camera sees it, at the portrait reference size.
+    cameraNode->AddComponentWith<Qev::ScreenShotTool>([&](Qev::ScreenShotTool& tool) {
+        tool.imageWidth = static_cast<int>(Theme::kReferenceResolution.x);
+        tool.imageHeight = static_cast<int>(Theme::kReferenceResolution.y);
+        tool.screenShotCam = cameraNode->GetComponent<Engine::Camera>();
+    });
     cameraNode->AddComponentWith<Vornel::Util::CameraScreenResolution>([&](Vornel::Util::CameraScreenResolution& c) {
         c.defaultThreeRoomWidth = kThreeRoomHalfWidth;
         c.defaultTwoRoomWidth = kTwoRoomHalfWidth;
@@ -169,12 +176,12 @@ void AddCamera(const Vornel::LabSceneParts::Context& context) {
         c.cameraPos = {0.0f, Rooms::kBuilding.Centre().y, Rooms::kCameraZ};
     });
     cameraNode->AddComponentWith<Vornel::Util::MainCameraPositionManager>([&](Vornel::Util::MainCameraPositionManager& m) {
-        // Centres sit a little above their rooms', so the HUD's top panels cover sky, not the lab,
-        // and low enough that the menu bar over the bottom leaves the staff room's sofa in sight.
-        m.overview = view("Overview", {0.0f, 5.8f}, threeRooms);
-        m.overview_LabOnly = view("LabOnly", {0.0f, 6.5f}, oneRoom);
-        m.overview_LabAndStaffOnly = view("LabAndStaffRoom", {0.0f, 3.0f}, twoRooms);
-        m.overview_LabAndOfficeOnly = view("LabAndOffice", {0.0f, 7.1f}, twoRooms);
+        // Centres sit a little above their rooms', so the HUD's top panels cover sky, not the lab.
+        m.overview = view("Overview", {0.0f, 5.7f}, threeRooms);
+        // Each view keeps its rooms' floors clear of the menu bar and their ceilings of the HUD.
+        m.overview_LabOnly = view("LabOnly", {0.0f, 5.0f}, oneRoom);
+        m.overview_LabAndStaffOnly = view("LabAndStaffRoom", {0.0f, 3.3f}, twoRooms);
+        m.overview_LabAndOfficeOnly = view("LabAndOffice", {0.0f, 7.3f}, twoRooms);
         m.zoomedInLab = view("ZoomedLab", Rooms::kLab.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
         m.zoomedInStaffroom = view("ZoomedStaffRoom", Rooms::kStaffRoom.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
         m.zoomedInOffice = view("ZoomedOffice", Rooms::kOffice.Centre() + glm::vec2(0.0f, 0.7f), zoomed);

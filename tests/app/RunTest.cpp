@@ -127,6 +127,14 @@ TEST_F(RunTest, AHeadlessDayRunThatLostNothingEndsQuietly) {
     EXPECT_EQ(ran.Count("vornel:"), 0) << ran.Err();
 }
 
+TEST_F(RunTest, ANewLabPlaysItsTutorialUnlessItIsSkipped) {
+    const Ran played = Run({"--headless", "--days", "1", "--data-dir", (data / "played").string()});
+    EXPECT_NE(played.out.find("  tutorial: step "), std::string::npos) << played.out;
+    const Ran skipped = Run({"--headless", "--days", "1", "--skip-tutorial", "--data-dir", (data / "skipped").string()});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.Err();
+    EXPECT_NE(skipped.out.find("  tutorial: complete"), std::string::npos) << skipped.out;
+}
+
 TEST_F(RunTest, ADayRunThatCouldNotSaveSaysSoOnceAndFails) {
     // A file where the save folder should be: no permission trick, so it holds when run as root.
     fs::create_directories(data);

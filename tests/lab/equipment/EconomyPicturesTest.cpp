@@ -13,6 +13,8 @@
 #include "lab/equipment/EquipmentPopupUI.h"
 #include "lab/equipment/UpgradeEventManager.h"
 #include "lab/farm/BaseCellData.h"
+#include "lab/farm/minigame/FeedMiniGame.h"
+#include "presentation/popups/PopupManager.h"
 #include "lab/freezer/Freezer.h"
 #include "lab/papers/ResearchPaperUI.h"
 #include "lab/stations/LabStationManager.h"
@@ -112,6 +114,24 @@ TEST_F(EconomyPictures, TheResearchPaperScreensPages) {
     tw.StepSeconds(3.0);
     Save("paper_3_review.png");
     EXPECT_TRUE(screen->reviewScreen->IsActiveInHierarchy());
+}
+
+TEST_F(EconomyPictures, TheFeedMiniGameOverTheDish) {
+    Vornel::Lab::LabUIManager::instance->hamburgerUI->OpenCultureDish();
+    tw.StepSeconds(1.0);
+    auto* game = tw.World().Find("GameUICanvas/Menus/FeedMiniGame")->GetComponent<Vornel::Farm::FeedMiniGame>();
+    ASSERT_NE(game, nullptr);
+    game->Activate();
+    tw.StepSeconds(1.5);
+    Save("minigame_1_intro.png");
+    if (Qev::UI::PopupManager::Exist()) Qev::UI::PopupManager::instance->CloseAllPopups();
+    tw.StepSeconds(0.6);
+    EXPECT_EQ(game->GamePhase(), Vornel::Farm::MiniGameBase::MiniGamePhase::InProgress);
+    game->syringeGrip->GetTransform().SetLocalPosition({game->syringeGrip->maxPullBack * 0.6f, 0.0f, 0.0f});
+    game->syringeGrip->PullTowards({0.0f, 0.0f}, 0.0f);
+    game->slider->SetValue(0.12f);
+    tw.Step();
+    Save("minigame_2_pulling.png");
 }
 
 // Each room at level 1, 2 and 3: old, modern and futuristic, seen whole.

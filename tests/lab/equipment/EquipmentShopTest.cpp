@@ -97,10 +97,12 @@ TEST_F(EquipmentShop, TheMenuBarOpensTheShopWithTheLabOwnedAndTheRestForSale) {
     EXPECT_EQ(staffRoom->costText->text, std::to_string(staffRoom->linkedEquipment->InitialPrice()));
     for (const auto& star : staffRoom->stars) EXPECT_EQ(star->color, staffRoom->unlitStarColor);
 
-    EquipmentCard* office = CardOf(EquipmentBaseEnum::EQ_ROOM_ResearchStudy);
-    EXPECT_EQ(office->CardState(), State::Locked) << "the office waits for a PhD student";
-    EXPECT_TRUE(office->unlockOverlay->IsActiveSelf());
-    EXPECT_TRUE(office->careerLevelNeededImage->IsActiveSelf());
+    menu->TabTwoPressed();
+    tw.StepSeconds(0.5);
+    EquipmentCard* cleaning = CardOf(EquipmentBaseEnum::EQ_LAB_CleaningArea);
+    EXPECT_EQ(cleaning->CardState(), State::Locked) << "the cleaning area waits for a PhD student";
+    EXPECT_TRUE(cleaning->unlockOverlay->IsActiveSelf());
+    EXPECT_TRUE(cleaning->careerLevelNeededImage->IsActiveSelf());
 }
 
 TEST_F(EquipmentShop, ADeniedRequestTellsWhyThenTheCardShakes) {
@@ -177,13 +179,15 @@ TEST_F(EquipmentShop, APrincipalInvestigatorBuysAtOnceAndTheTopLevelEndsTheCard)
 
 TEST_F(EquipmentShop, ALockedCardLooksAgainOnceForEachChangeItWaitsOn) {
     Open();
-    EquipmentCard* office = CardOf(EquipmentBaseEnum::EQ_ROOM_ResearchStudy);
-    const std::size_t listeners = office->linkedEquipment->onUpdate.Count();
-    for (int i = 0; i < 3; ++i) office->CheckRequirmentNeeds();
-    EXPECT_EQ(office->linkedEquipment->onUpdate.Count(), listeners) << "each check replaces its own listener";
+    menu->TabTwoPressed();
+    tw.StepSeconds(0.5);
+    EquipmentCard* cleaning = CardOf(EquipmentBaseEnum::EQ_LAB_CleaningArea);
+    const std::size_t listeners = cleaning->linkedEquipment->onUpdate.Count();
+    for (int i = 0; i < 3; ++i) cleaning->CheckRequirmentNeeds();
+    EXPECT_EQ(cleaning->linkedEquipment->onUpdate.Count(), listeners) << "each check replaces its own listener";
     Career(::CareerLevel::PHDStudent);
-    EXPECT_EQ(office->CardState(), State::CanPurchase);
-    EXPECT_FALSE(office->unlockOverlay->IsActiveSelf());
+    EXPECT_EQ(cleaning->CardState(), State::CanPurchase);
+    EXPECT_FALSE(cleaning->unlockOverlay->IsActiveSelf());
 }
 
 TEST_F(EquipmentShop, AForceLockedCardShakesOnEveryPressAndBuysNothing) {
