@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -53,9 +54,12 @@ public:
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
     virtual void OnStarted() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-    virtual void OnPhysicsStep() {}
+    // Left as they are, these tell the world so, and it stops calling them: most components
+    // need no frame of their own, and a lab holds thousands. So an override calls its base's step
+    // only where that base has one of its own.
+    virtual void OnFrame() { idleSteps_ |= kIdleFrame; }
+    virtual void OnLateFrame() { idleSteps_ |= kIdleLateFrame; }
+    virtual void OnPhysicsStep() { idleSteps_ |= kIdlePhysicsStep; }
     virtual void OnDestroyed() {}
     virtual void OnAppPause(bool paused) { (void)paused; }
     virtual void OnAppQuit() {}
@@ -78,7 +82,12 @@ private:
     bool started_ = false;
     bool queuedForStart_ = false;
     std::size_t frameSlot_ = static_cast<std::size_t>(-1);
+    static constexpr std::uint8_t kIdleFrame = 1, kIdleLateFrame = 2, kIdlePhysicsStep = 4;
+    std::uint8_t idleSteps_ = 0;
     Subscriptions subscriptions_;
 };
 
 }  // namespace Engine
+
+// The lookup templates are defined with the node; a file that only sees the component still gets them.
+#include "engine/core/Node.h"  // IWYU pragma: export

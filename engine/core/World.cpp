@@ -194,6 +194,8 @@ void World::EnableComponent(Component& c) {
     c.liveEnabled_ = true;
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
+    frameIdle_.push_back(c.idleSteps_);
+    MarkStepSlotsStale();
     for (ComponentListBase* list : liveLists_) list->Add(c);
     NoteTreeChange(*c.node_);
     if (!c.started_ && !c.queuedForStart_) {
@@ -208,6 +210,7 @@ void World::DisableComponent(Component& c) {
     c.liveEnabled_ = false;
     if (c.frameSlot_ < frameList_.size() && frameList_[c.frameSlot_] == &c) {
         frameList_[c.frameSlot_] = nullptr;
+        frameIdle_[c.frameSlot_] = 0xff;
         ++frameListHoles_;
     }
     c.frameSlot_ = static_cast<std::size_t>(-1);
@@ -349,6 +352,33 @@ void World::DestroyNow(Object* object) {
 
 // ---------------------------------------------------------------- frame
 
+template <class F>
+void World::RunStep(int step, std::uint8_t idleBit, const char* what, F&& call) {
+    // Only the slots whose components may use this step, listed again after the list changed.
+    std::vector<std::uint32_t>& slots = stepSlots_[step];
+    if (stepSlotsStale_[step]) {
+        slots.clear();
+        for (std::size_t i = 0; i < frameIdle_.size(); ++i)
+            if (!(frameIdle_[i] & idleBit)) slots.push_back(static_cast<std::uint32_t>(i));
+        stepSlotsStale_[step] = false;
+    }
+    // Those enabled during the step wait for the next one.
+    const std::size_t n = slots.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = slots[k];
+        if (frameIdle_[i] & idleBit) continue;
+        Component* c = frameList_[i];
+        if (c && c->liveEnabled_ && c->started_) {
+            Guarded(what, *c, [&] { call(*c); });
+            // Read again: the step may have disabled it, leaving a hole here.
+            if (frameList_[i] == c && (c->idleSteps_ & idleBit)) {
+                frameIdle_[i] |= c->idleSteps_;
+                stepSlotsStale_[step] = true;
+            }
+        }
+    }
+}
+
 void World::Step(double unscaledDelta) {
     inFrame_ = true;
     // Stepping a world that is not the current one runs on its own clock, and leaves the other's.
@@ -367,34 +397,31 @@ void World::Step(double unscaledDelta) {
             break;
         }
         for (auto& s : systems_) s->PhysicsStep(*this, static_cast<float>(fixed));
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) Guarded("OnPhysicsStep", *c, [&] { c->OnPhysicsStep(); });
-        }
+        RunStep(0, Component::kIdlePhysicsStep, "OnPhysicsStep", [](Component& c) { c.OnPhysicsStep(); });
     }
 
     RunStarts();
     {
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) Guarded("OnFrame", *c, [&] { c->OnFrame(); });
-        }
+        RunStep(1, Component::kIdleFrame, "OnFrame", [](Component& c) { c.OnFrame(); });
     }
     routines_.Resume();
     {
-        const std::size_t n = frameList_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = frameList_[i];
-            if (c && c->liveEnabled_ && c->started_) Guarded("OnLateFrame", *c, [&] { c->OnLateFrame(); });
-        }
+        RunStep(2, Component::kIdleLateFrame, "OnLateFrame", [](Component& c) { c.OnLateFrame(); });
     }
     for (auto& s : systems_) s->LateFrame(*this);
     FlushDestroys();
     if (frameListHoles_ > 0) {
-        std::erase(frameList_, nullptr);
-        for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->frameSlot_ = i;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < frameList_.size(); ++i) {
+            if (!frameList_[i]) continue;
+            frameList_[kept] = frameList_[i];
+            frameIdle_[kept] = frameIdle_[i];
+            frameList_[kept]->frameSlot_ = kept;
+            ++kept;
+        }
+        frameList_.resize(kept);
+        frameIdle_.resize(kept);
+        MarkStepSlotsStale();
         frameListHoles_ = 0;
     }
     for (auto& s : systems_) s->Render(*this);
@@ -420,7 +447,9 @@ void World::Shutdown() {
     sceneLoads_.clear();
     routines_.StopAll();
     frameList_.clear();
+    frameIdle_.clear();
     frameListHoles_ = 0;
+    MarkStepSlotsStale();
     startQueue_.clear();
 }
 

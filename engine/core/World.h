@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -228,6 +229,14 @@ private:
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<std::unique_ptr<Node>>* staging_ = nullptr;
     std::vector<Component*> frameList_;
+    // Beside each entry, the steps its component has shown it does not use (all, for a hole).
+    std::vector<std::uint8_t> frameIdle_;
+    // Per step (physics, frame, late frame), the slots of the frame list to call.
+    std::array<std::vector<std::uint32_t>, 3> stepSlots_;
+    std::array<bool, 3> stepSlotsStale_{true, true, true};
+    void MarkStepSlotsStale() { stepSlotsStale_ = {true, true, true}; }
+    template <class F>
+    void RunStep(int step, std::uint8_t idleBit, const char* what, F&& call);
     std::size_t frameListHoles_ = 0;
     std::vector<Component*> startQueue_;
     std::vector<Component*> startRunning_;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Console.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
@@ -72,9 +76,33 @@ void BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color colour) {
         const Uint32 x = lanes * inva;
         return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     };
+#if defined(__SSE2__)
+    // The same sums four pixels at a time, a channel to each 16-bit lane: a dimmed screen is half a
+    // million pixels.
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(inva));
+    const __m128i one = _mm_set1_epi16(1);
+    const auto add16 = [](Uint32 v) { return static_cast<short>(v); };
+    const __m128i add = _mm_set_epi16(add16(a), add16(colour.r * a / 255u), add16(colour.g * a / 255u), add16(colour.b * a / 255u),
+                                      add16(a), add16(colour.r * a / 255u), add16(colour.g * a / 255u), add16(colour.b * a / 255u));
+    const __m128i zero = _mm_setzero_si128();
+    auto blend = [&](__m128i lanes) {
+        const __m128i x = _mm_mullo_epi16(lanes, keep);
+        const __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        return _mm_add_epi16(s, add);
+    };
+#endif
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
         Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + rect.x;
-        for (int x = 0; x < rect.w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = blend(_mm_unpacklo_epi8(p, zero));
+            const __m128i hi = blend(_mm_unpackhi_epi8(p, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < rect.w; ++x) {
             const Uint32 p = row[x];
             const Uint32 rb = scaled(p & 0x00FF00FFu) + addRb;
             const Uint32 ag = scaled((p >> 8) & 0x00FF00FFu) + addAg;

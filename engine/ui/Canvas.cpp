@@ -190,6 +190,7 @@ void Canvas::ForCanvasesOver(Node& node, F&& f) {
 }
 
 void Canvas::NoteTreeChange(Node& node) {
+    RectTransform::NoteShapesChanged();
     ForCanvasesOver(node, [](Canvas& c) { c.listsDirty_ = c.layoutDirty_ = c.drawListDirty_ = true; });
 }
 
@@ -248,6 +249,7 @@ void Canvas::CollectParticipants() {
 }
 
 void Canvas::RunLayout() {
+    const RectTransform::SteadyScope steady;
     for (int pass = 0; pass < kMaxPassesInARow; ++pass) {
         if (listsDirty_) CollectParticipants();
         listsDirty_ = layoutDirty_ = false;
@@ -382,6 +384,7 @@ void Canvas::DrawAll(World& world, Renderer& renderer) {
     PreparedFrame& p = ThePreparedFrame();
     if (p.world != &world || p.frame != Time::FrameCount() || p.treeVersion != world.TreeVersion()) PrepareAll(world);
     p.world = nullptr;
+    const RectTransform::SteadyScope steady;
     for (std::size_t i = p.firstCanvas; i < p.canvases.size(); ++i)
         p.canvases[i]->Draw(renderer, i == p.firstCanvas ? p.firstGraphic : 0);
 }

@@ -7,6 +7,21 @@
 
 namespace Engine {
 
+namespace {
+// The open steady scope's number (0: none open); every change of shape takes a new one, so what
+// was remembered under the old one no longer counts.
+std::uint64_t gSteady = 0;
+std::uint64_t gLastSteady = 0;
+}  // namespace
+
+RectTransform::SteadyScope::SteadyScope() : outer_(gSteady) { gSteady = ++gLastSteady; }
+// What the inner scope remembered may be newer than the outer one's: both are let go.
+RectTransform::SteadyScope::~SteadyScope() { gSteady = outer_ ? ++gLastSteady : 0; }
+
+void RectTransform::NoteShapesChanged() {
+    if (gSteady) gSteady = ++gLastSteady;
+}
+
 RectTransform& RectTransform::Of(Node& node) {
     if (auto* rect = node.GetComponent<RectTransform>()) return *rect;
     return *node.AddComponent<RectTransform>();
@@ -44,14 +59,20 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
+    if (gSteady && steadyRectIn_ == gSteady) return steadyRect_;
+    Rect rect;
     if (const Canvas* canvas = RootCanvasHere()) {
         const glm::vec2 size = canvas->Size();
-        return Rect::MinMax(-size * 0.5f, size * 0.5f);
+        rect = Rect::MinMax(-size * 0.5f, size * 0.5f);
+    } else {
+        const Rect parent = ParentRect();
+        const glm::vec2 size = parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+        const glm::vec2 min = -pivot_ * size;
+        rect = {min.x, min.y, size.x, size.y};
     }
-    const Rect parent = ParentRect();
-    const glm::vec2 size = parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    const glm::vec2 min = -pivot_ * size;
-    return {min.x, min.y, size.x, size.y};
+    steadyRect_ = rect;
+    steadyRectIn_ = gSteady;
+    return rect;
 }
 
 glm::vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
@@ -85,6 +106,7 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::Changed(bool shapeChanged, bool placeChanged) {
+    if (shapeChanged) NoteShapesChanged();
     ApplyToTransform();
     if (shapeChanged || (placeChanged && placedByLayout_)) Canvas::NoteRectChange(GetNode());
 }

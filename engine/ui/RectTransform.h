@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -82,6 +83,21 @@ public:
 
     void OnCreated() override;
 
+    // While one is open (a layout pass, a frame's drawing) rectangles are worked out once each and
+    // reused: a child's asks for its parent's, up to the canvas, at every level. Any change of shape
+    // or of the tree starts afresh.
+    class SteadyScope {
+    public:
+        SteadyScope();
+        ~SteadyScope();
+        SteadyScope(const SteadyScope&) = delete;
+        SteadyScope& operator=(const SteadyScope&) = delete;
+
+    private:
+        std::uint64_t outer_;
+    };
+    static void NoteShapesChanged();
+
 private:
     void SyncFromTransform() const;
     // Applies the new values; the canvas lays out again when the rectangle's shape changed (or
@@ -107,6 +123,8 @@ private:
     mutable std::size_t cachedComponentCount_ = 0;
     mutable const Component* cachedLastComponent_ = nullptr;
     mutable Ref<Canvas> cachedCanvas_;
+    mutable Rect steadyRect_{};
+    mutable std::uint64_t steadyRectIn_ = 0;
 };
 
 }  // namespace Engine

@@ -16,7 +16,6 @@ float CurvedRichTextLabel::circumference() {
 }
 
 void CurvedRichTextLabel::OnFrame() {
-    Engine::Text::OnFrame();
     if (radius <= 0.0f) radius = kSmallest;
     if (scaleFactor <= 0.0f) scaleFactor = kSmallest;
     GetRectTransform().SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,

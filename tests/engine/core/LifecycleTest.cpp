@@ -180,6 +180,36 @@ TEST_F(Lifecycle, RemovalsDuringTheWalkAreSafe) {
     EXPECT_EQ(log.Take(), "a.frame");
 }
 
+// Components that leave a step alone stop being called for it; the others never miss one.
+struct FrameCounter : Engine::Component {
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+struct Idle : Engine::Component {};
+struct LateCounter : Engine::Component {
+    int late = 0;
+    void OnLateFrame() override { ++late; }
+};
+
+TEST_F(Lifecycle, StepsGoOnlyToWhoUsesThemAndNeverMissOne) {
+    Engine::Node* node = world.CreateNode("n");
+    for (int i = 0; i < 50; ++i) world.CreateNode("idle" + std::to_string(i))->AddComponent<Idle>();
+    auto* frames = node->AddComponent<FrameCounter>();
+    auto* late = node->AddComponent<LateCounter>();
+    tw.Step(3);
+    EXPECT_EQ(frames->frames, 3);
+    EXPECT_EQ(late->late, 3);
+    frames->SetEnabled(false);
+    tw.Step();
+    frames->SetEnabled(true);
+    // One enabled among components already known to be idle, and after holes were closed.
+    auto* added = world.CreateNode("added")->AddComponent<FrameCounter>();
+    tw.Step(2);
+    EXPECT_EQ(frames->frames, 5);
+    EXPECT_EQ(added->frames, 2);
+    EXPECT_EQ(late->late, 6);
+}
+
 TEST_F(Lifecycle, ConfigureRunsBeforeCreated) {
     Engine::Node* node = world.CreateNode("n");
     std::string seen;

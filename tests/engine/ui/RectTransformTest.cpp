@@ -82,6 +82,31 @@ TEST_F(UiTest, ChildRectFollowsParentAnchorsAndPivot) {
     EXPECT_FLOAT_EQ(column.GetRect().height, 480);
 }
 
+TEST_F(UiTest, RectsRememberedInAPassFollowEveryChangeOfShapeAndTree) {
+    auto* canvas = MakeCanvas();
+    auto& panel = MakeRect(canvas->GetNode(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {400, 300});
+    auto& other = MakeRect(canvas->GetNode(), "Other", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 60});
+    auto& column = MakeRect(panel.GetNode(), "Column", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {50, -20});
+    Step();
+    // What a layout pass or a frame's drawing sees while its rects are remembered.
+    const RectTransform::SteadyScope steady;
+    EXPECT_FLOAT_EQ(column.GetRect().height, 280);
+    panel.SetSizeDelta({400, 500});
+    EXPECT_FLOAT_EQ(column.GetRect().height, 480);
+    panel.SetAnchors({0.5f, 0.0f}, {0.5f, 1.0f});
+    EXPECT_FLOAT_EQ(column.GetRect().height, 1920 + 500 - 20);
+    column.GetNode().SetParent(&other.GetNode(), false);
+    EXPECT_FLOAT_EQ(column.GetRect().height, 40);
+    {
+        // One opened inside another lets both forget.
+        const RectTransform::SteadyScope inner;
+        other.SetSizeDelta({100, 80});
+        EXPECT_FLOAT_EQ(column.GetRect().height, 60);
+    }
+    other.SetSizeDelta({100, 100});
+    EXPECT_FLOAT_EQ(column.GetRect().height, 80);
+}
+
 TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPosition) {
     auto* canvas = MakeCanvas();
     auto& box = MakeRect(canvas->GetNode(), "Box", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 200}, {50, 50});
