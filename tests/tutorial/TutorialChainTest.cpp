@@ -14,6 +14,12 @@
 #include "engine/ui/EventSystem.h"
 #include "gameui/drag/DishActionUI.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/stations/FeedingLabStation.h"
+#include "lab/stations/LabStationManager.h"
+#include "lab/stations/StemCellStation.h"
+#include "staff/placement/DragAndDropStaffMember.h"
+#include "staff/roster/PlayerStaffMember.h"
+#include "staff/roster/StaffManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/scenes/SceneNames.h"
@@ -117,6 +123,42 @@ TEST_F(TutorialChain, EveryStepComesInTurnAndAReloadAtAnyOfThemStartsItOverWithT
     EXPECT_EQ(TutorialManager::instance->SavedRecord()->currentTutorialState, -1);
     EXPECT_TRUE(Vornel::DaySimulator::instance->CanSkipDay());
     EXPECT_FALSE(Vornel::DaySimulator::instance->IsPaused());
+}
+
+// The player already at the station a step asks for (put there in a reload, or quicker than the
+// step's story): the step sees it when it starts listening and goes on.
+TEST_F(TutorialChain, AStepWhoseStationIsAlreadyWorkedGoesOn) {
+    using Vornel::Lab::Station::BaseLabStation;
+    using Vornel::Lab::Station::LabStationManager;
+    struct Case {
+        const char* step;
+        BaseLabStation* (*station)();
+        const char* after;
+    };
+    const Case cases[] = {
+        {"TUT_ShowingFeedingStation", [] { return static_cast<BaseLabStation*>(LabStationManager::instance->MediumLabStation()); },
+         "TUT_IntroduceResearchProjects"},
+        {"TUT_IntroduceResearchProjects",
+         [] { return static_cast<BaseLabStation*>(LabStationManager::instance->StemCellStation()); }, "TUT_EndOfFirstDay"},
+    };
+    LoadTheLab();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (int second = 0; second < 2400 && Current() != c.step; ++second) tw.StepSeconds(0.25);
+        ASSERT_EQ(Current(), c.step);
+        BaseLabStation* station = c.station();
+        ASSERT_NE(station, nullptr);
+        station->HasBeenUnlocked(true);
+        auto* player = Vornel::Staff::StaffManager::instance->userStaffMember.Get();
+        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(player->dragAndDrop->MoveToLabStation(station));
+        // Nobody carries the player there again: only the step's own look can see them there.
+        auto carrier = player->dragAndDrop;
+        player->dragAndDrop = nullptr;
+        for (int second = 0; second < 2400 && Current() == c.step; ++second) tw.StepSeconds(0.25);
+        player->dragAndDrop = carrier;
+        EXPECT_EQ(Current(), c.after);
+    }
 }
 
 }  // namespace
