@@ -33,6 +33,7 @@ const char* kUsage =
     "  --speed X           run the game's time X times as fast (X above 0)\n"
     "  --seed N            draw every random choice from N (0 to 4294967295), so a run repeats\n"
     "                      exactly; without it every run differs\n"
+    "  --skip-tutorial     start a new lab past its main tutorial (what its steps open is open)\n"
     "  --verbose           show the whole log on standard error, not only its warnings and errors\n"
     "  --data-dir DIR      keep saves, logs and settings in DIR instead of the per-user folder\n"
     "  --help              show this text\n"
@@ -107,6 +108,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& cl, s
             cl.headless = true;
         } else if (arg == "--verbose") {
             cl.verbose = true;
+        } else if (arg == "--skip-tutorial") {
+            cl.skipTutorial = true;
         } else if (arg == "--frames") {
             if (!whole("a whole number above 0", 1, std::numeric_limits<long>::max(), n)) return false;
             cl.frames = static_cast<long>(n);

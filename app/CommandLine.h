@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<std::uint32_t> seed{};
     // The whole log on the console, not just its warnings and errors.
     bool verbose = false;
+    // A new lab starts past its main tutorial, with the lasting effects of its steps.
+    bool skipTutorial = false;
     bool help = false;
 
     // The arguments after the program's name. False, with the reason, on a bad command line.

@@ -21,6 +21,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "shell/scenes/HeadlessDayRun.h"
 #include "shell/scenes/SceneNames.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     }
     // Before anything draws: one seed repeats every random choice of the run.
     if (cl.seed) Engine::Random::InitState(*cl.seed);
+    Vornel::Tutorial::TutorialManager::skipMainTutorialInNewLabs = cl.skipTutorial;
     // Before anything is built or written: a window that cannot open ends the run at once.
     if (!cl.headless) {
         if (const std::string why = Engine::WindowUnavailableReason(); !why.empty()) {

@@ -16,7 +16,8 @@ namespace Vornel::Lab {
 class NewHamburgerMenu;
 namespace Station {
 class DifferentiationUI;
-}
+class ResearchPaperUI;
+}  // namespace Station
 
 // The lab HUD's hub as the lab, the research projects, the stories and the tutorial reach it: they
 // sit below the shell, whose LabUIManager is this while it exists.
@@ -48,6 +49,8 @@ public:
     virtual void BringBorderOnScreen() = 0;
     // The differentiation result screen, which puts itself here.
     virtual Engine::Ref<Station::DifferentiationUI>& DifferentiationScreen() = 0;
+    // The research-paper screen, which puts itself here too.
+    virtual Engine::Ref<Station::ResearchPaperUI>& ResearchPaperScreen() = 0;
 
 protected:
     ~LabHud() = default;

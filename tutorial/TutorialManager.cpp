@@ -7,6 +7,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "gameui/menus/SupplierUIMenu.h"
@@ -90,7 +91,7 @@ void TutorialManager::OnStarted() {
     }
     record.isMainTutorialComplete = true;
     Qev::ConsoleLog::Print("Tutorial has been completed");
-    UI::RateTheGamePopup::AllowRateGamePopup();
+    Util::RateTheGamePopup::AllowRateGamePopup();
 }
 
 void TutorialManager::EnableTutorial() {
@@ -204,6 +205,8 @@ void TutorialManager::EndTutorial() {
         DaySimulator::instance->TutorialUnPause();
     }
     if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->EndTutorialUI();
+    // Random dilemmas come from the end of the main tutorial on.
+    if (Dilemmas::DilemmaManager::Exist()) Dilemmas::DilemmaManager::instance->UnlockDilemmaSystem();
     EnableTriggeredTutorials();
 }
 
@@ -233,14 +236,16 @@ void TutorialManager::EnableTriggeredTutorials() {
         OnAssignedToJournalStation->Add(Listener("ShowJournalPopUp", &TutorialManager::ShowJournalPopUp));
     if (!record.hasCompletedOfficeTutorial && OnOfficeUpgraded)
         officeUpgraded_ = OnOfficeUpgraded->onEventVoid.Add([this] { ShowOfficePurchasedPopUp(); });
-    if (!record.hasCompletedSplitTutorial && splitTutorial && Farm::FarmManager::Exist())
+    // Armed with or without the lesson: the split it leads to must open either way.
+    if (!record.hasCompletedSplitTutorial && Farm::FarmManager::Exist())
         Farm::FarmManager::instance->WaitForSplitTutorial([this] { SplitTutorial(); });
     else if (!record.hasCompletedDifferentiationTutorial && record.hasCompletedSplitTutorial)
         ArmDifferentiationTutorial(kDifferentiationWaitAtStart);
 }
 
 void TutorialManager::ArmDifferentiationTutorial(float timeToWait) {
-    if (!differentiationTutorial || !Farm::FarmManager::Exist()) return;
+    // As the split's: without its lesson the moment still opens differentiation.
+    if (!Farm::FarmManager::Exist()) return;
     Farm::FarmManager::instance->WaitForDifferentiateTutorial([this] { DifferentiateTutorial(); }, timeToWait);
 }
 
@@ -251,13 +256,21 @@ void TutorialManager::SplitTutorialCompleted() {
 void TutorialManager::SplitTutorial() {
     Saved().hasCompletedSplitTutorial = true;
     if (Farm::CultureDishSwapManager::Exist()) Farm::CultureDishSwapManager::instance->UnlockSplitting(true);
-    currentTutorialState = splitTutorial;
-    PlayCurrentTutorial();
+    if (splitTutorial) {
+        currentTutorialState = splitTutorial;
+        PlayCurrentTutorial();
+        return;
+    }
+    // No lesson to teach it: the lab still gets the side dish the lesson would open, and the split.
+    if (Farm::FarmManager::Exist() && Farm::FarmManager::instance->NumberOfUnlockedDishes() <= 1)
+        Farm::FarmManager::instance->UnlockNewDish();
+    SplitTutorialCompleted();
 }
 
 void TutorialManager::DifferentiateTutorial() {
     Saved().hasCompletedDifferentiationTutorial = true;
     if (Farm::CultureDishSwapManager::Exist()) Farm::CultureDishSwapManager::instance->UnlockDifferentiate(true);
+    if (!differentiationTutorial) return;
     currentTutorialState = differentiationTutorial;
     PlayCurrentTutorial();
 }

@@ -57,6 +57,9 @@ public:
     Engine::Ref<TutorialState> startingState{};
     Engine::Ref<TutorialState> currentTutorialState{};
     bool DEBUG_SkipMainTutorial = true;
+    // What the lab scene gives DEBUG_SkipMainTutorial: the game as shipped plays the tutorial; the
+    // developers' command line can start past it.
+    static inline bool skipMainTutorialInNewLabs = false;
     Engine::Ref<SaveLoad::SavedTutorialManager> savedTutorialManager{};
     TutorialState::StateMachine stateMachine{};
     Engine::Ref<TutorialState> splitTutorial{};

@@ -37,8 +37,8 @@ void AddTutorial(const LabSceneParts::Context& context) {
     node->AddComponentWith<TutorialManager>([](TutorialManager& tutorial) {
         tutorial.doNotDestoryOnLoad = false;
         tutorial.isTutorialEnabled = true;
-        // The main tutorial is played, never skipped, in the game as shipped.
-        tutorial.DEBUG_SkipMainTutorial = false;
+        // The main tutorial is played in the game as shipped.
+        tutorial.DEBUG_SkipMainTutorial = TutorialManager::skipMainTutorialInNewLabs;
         tutorial.startingState = Engine::Assets::Load<TutorialState>(kFolder + "TUT_MenuState");
         tutorial.splitTutorial = Engine::Assets::Load<TutorialState>(kFolder + "TUT_PostTutorialSplit");
         tutorial.differentiationTutorial = Engine::Assets::Load<TutorialState>(kFolder + "TUT_PostTutorialDifferentiate");

@@ -9,8 +9,15 @@ namespace Vornel::Util {
 void VornelAdsHelper::TryToPlayAd(const std::string& callingFrom) {
     if (MainTutorial::IsRunning() || DebugTools::IsAdsDisabled()) return;
     lastCallFrom = callingFrom;
-    const float now = dayTime != nullptr ? dayTime() : 0.0f;
-    Qev::Analytics::AnalyticsWrapper::SendDesignEventUpdate("ADS", callingFrom, "Try", now);
+    Qev::Analytics::AnalyticsWrapper::SendDesignEventUpdate("ADS", callingFrom, "Try", Now());
+    // One callback for every request: the outcome is told under the latest placement.
+    static const Qev::Ads::QevAdsWrapper::AdCallback outcome = [](Qev::Ads::QevAdsWrapper::AdResult r) { AdResult(r); };
+    Qev::Ads::QevAdsWrapper::ShowAds(Qev::Ads::QevAdsWrapper::AdType::Video, outcome);
+}
+
+void VornelAdsHelper::AdResult(Qev::Ads::QevAdsWrapper::AdResult result) {
+    Qev::Analytics::AnalyticsWrapper::SendDesignEventUpdate("ADS", lastCallFrom,
+                                                            Qev::Ads::QevAdsWrapper::ResultName(result), Now());
 }
 
 }  // namespace Vornel::Util

@@ -36,6 +36,18 @@ const std::string& Application::Version() {
     return version;
 }
 
+const std::string& Application::Identifier() {
+    static const std::string identifier = "studio.qev.vornel";
+    return identifier;
+}
+
+std::string Application::StorePageLink(const std::string& appIdentifier) { return "store://details?id=" + appIdentifier; }
+
+bool Application::OpenStorePage(const std::string& appIdentifier) {
+    Report::Send(Severity::Info, "No app store on this machine; it would open " + StorePageLink(appIdentifier));
+    return true;
+}
+
 const std::string& Application::PersistentDataPath() { return State().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) {
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();

@@ -12,6 +12,8 @@ public:
     static const std::string& ProductName();
     static const std::string& CompanyName();
     static const std::string& Version();
+    // The app's identifier in the phone stores.
+    static const std::string& Identifier();
     // We have no editor: every rule that differs between editor and build takes the build's.
     static bool IsEditor() { return false; }
     // Whether the game runs on a phone or tablet. This build is a desktop one; tests (and a phone
@@ -42,6 +44,11 @@ public:
     // Replaces the platform's opener: tests and headless runs record instead of opening a browser.
     using UrlOpener = std::function<bool(const std::string&)>;
     static void SetUrlOpener(UrlOpener opener);
+
+    // The store's page of an app, where players rate it. This machine has no store: the stand-in
+    // reports the link it would open and answers true.
+    static std::string StorePageLink(const std::string& appIdentifier);
+    static bool OpenStorePage(const std::string& appIdentifier);
 
     static void Quit();
     static bool IsQuitRequested();

@@ -73,7 +73,8 @@ EventSystem& EventSystem::Install(World& world) {
     auto* system = world.AddSystem(std::make_unique<EventSystem>());
     system->world_ = &world;
     World* w = &world;
-    system->overlay_ = RenderSystem::Of(world).AddOverlay(0, [w](Renderer& renderer) { Canvas::DrawAll(*w, renderer); });
+    system->overlay_ = RenderSystem::Of(world).AddOverlay(
+        0, [w](Renderer& renderer) { Canvas::DrawAll(*w, renderer); }, [w] { return Canvas::PrepareAll(*w); });
     return *system;
 }
 

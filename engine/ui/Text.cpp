@@ -24,6 +24,18 @@ TextSettings Text::SettingsAt(float unitsToPixels) const {
     return s;
 }
 
+bool Text::MeasuredInputsChanged() {
+    // Compared field by field first: a settings value would copy the font's name every frame.
+    const TextSettings& m = measuredSettings_;
+    const bool same = text == measuredText_ && font == m.font && fontStyle == m.style && fontSize == m.fontSize &&
+                      bestFit == m.autoSize && minSize == m.minSize && maxSize == m.maxSize && alignment == m.alignment &&
+                      wrap == m.wrap && richText == m.richText && lineSpacing == m.lineSpacing;
+    if (same) return false;
+    measuredText_ = text;
+    measuredSettings_ = {font, fontStyle, fontSize, bestFit, minSize, maxSize, alignment, wrap, richText, lineSpacing};
+    return true;
+}
+
 float Text::PreferredWidth() {
     TextSettings s = SettingsAt(1.0f);
     s.wrap = false;

@@ -39,6 +39,7 @@ public:
     // rectangle's current width (when wrapping).
     float PreferredWidth() override;
     float PreferredHeight() override;
+    bool MeasuredInputsChanged() override;
     // The size in use after best fit, in canvas units.
     int ResolvedFontSize();
     // Where a caret after the last character stands, in the rectangle's local units: no width,
@@ -65,6 +66,10 @@ private:
     void DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScale, const Color& c);
 
     TextSettings SettingsAt(float unitsToPixels) const;
+
+    // The text and settings a layout last measured.
+    std::string measuredText_;
+    TextSettings measuredSettings_{};
 
     TextBlock drawn_;
     // Layout in canvas units, for the preferred sizes.

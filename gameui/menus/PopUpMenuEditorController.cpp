@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/log/ConsoleLog.h"
 #include "gameui/BGFadeMangager.h"
-#include "gameui/menus/HamburgerUI.h"
+#include "gameui/menus/SlidingMenuBase.h"
 
 namespace Vornel::UI {
 
@@ -30,7 +30,7 @@ Engine::Animator* PopUpMenuEditorController::Anim() {
     return animator.Get();
 }
 
-void PopUpMenuEditorController::HamburgerUI(Lab::HamburgerUI* value) { hamburgerUI = value; }
+void PopUpMenuEditorController::HamburgerUI(SlidingMenuBase* value) { hamburgerUI = value; }
 
 void PopUpMenuEditorController::OnCreated() {
     TabOnePressed();
@@ -54,6 +54,7 @@ void PopUpMenuEditorController::CloseMenuByStory() {
     PlayCloseAnimation();
     SetCloseButtonShown(false);
     if (hamburgerUI) hamburgerUI->CloseByStory();
+    onClosedByStory.Raise();
 }
 
 void PopUpMenuEditorController::CloseMenu() { CloseMenu(false, true, false); }

@@ -11,11 +11,9 @@
 #include "engine/ui/Button.h"
 #include "lab/actions/GeneratedAction.h"
 
-namespace Vornel::Lab {
-class HamburgerUI;
-}
-
 namespace Vornel::UI {
+
+class SlidingMenuBase;
 
 // Every full-screen menu of the lab: up to three tab pages, an open and a close animation, an
 // invisible button that closes it, and a generated action through which stories and the day's end
@@ -32,7 +30,7 @@ public:
     // The animator as set, else the one on the menu's own node; logs when there is none.
     Engine::Animator* Anim();
     // The older sliding menu that owns this one; told when a story closes the menu.
-    void HamburgerUI(Lab::HamburgerUI* value);
+    void HamburgerUI(SlidingMenuBase* value);
 
     void OnCreated() override;
     virtual void OpenMenu();
@@ -50,7 +48,7 @@ public:
     void TabThreeInteractable(bool isInteractable);
 
     Engine::Ref<Engine::Animator> animator{};
-    Engine::Ref<Lab::HamburgerUI> hamburgerUI{};
+    Engine::Ref<SlidingMenuBase> hamburgerUI{};
     Engine::Ref<Engine::Button> hiddenCloseButton{};
     Engine::Ref<GeneratedAction> closeMenuAction{};
     Engine::Color page_OneColor = Engine::Color::White();
@@ -68,6 +66,8 @@ public:
 
     Engine::Event<> onUIClose{};
     Engine::Event<> onUIOpen{};
+    // A story closed the menu; the menu bar keeps track of the open menu through it.
+    Engine::Event<> onClosedByStory{};
     Engine::Event<> onOpenTabOne{};
     Engine::Event<> onOpenTabTwo{};
     Engine::Event<> onOpenTabThree{};

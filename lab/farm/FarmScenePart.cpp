@@ -36,6 +36,9 @@ void AddFarm(const LabSceneParts::Context& context) {
             farm.cultureDishGrowthDeathSimulation =
                 Assets::Load<Vornel::Farm::CultureDishDeathGrowthLevels>("Farm/Settings/CultureDishGrowth");
             farm.REMOVE_DEAD_CELLS_ACTION = Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_REMOVE_DEAD_CELLS");
+            // The split opens once the first dish has grown a little past the 20 cells a lab starts
+            // with, on the first day: a new lab has a side dish to fill from early on.
+            farm.cellsBeforeSplitTutorial = 25;
         });
 }
 

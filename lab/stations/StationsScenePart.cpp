@@ -25,6 +25,7 @@
 #include "lab/stations/LabStationTuning.h"
 #include "lab/stations/ResearchPaperStation.h"
 #include "lab/stations/SavedDifferentiationStation.h"
+#include "lab/stations/SavedResearchPaperStation.h"
 #include "lab/stations/SocialLabStation.h"
 #include "lab/stations/StaffPlacementLocations.h"
 #include "lab/stations/StaffRoomStation.h"
@@ -190,9 +191,11 @@ void AddStations(const LabSceneParts::Context& context) {
     Picture(staffRoom->GetNode(), "Sofa", "StationStaffRoomSofa", {-1.2f, 0.0f, 0.0f}, kArtOrder);
     Picture(staffRoom->GetNode(), "Coffee", "StationStaffRoomCoffee", {3.1f, 0.0f, 0.0f}, kArtOrder);
 
-    auto* research = BuildStation<ResearchPaperStation>(
+    auto* research = BuildStation<ResearchPaperStation, SavedResearchPaperStation>(
         context, *root, {"ResearchPaperStation", LabLayout::kResearchPaperStation, {2.8f, 2.6f}, {{{0.0f, office}, false}}, "ResearchPaperStation"});
     Picture(research->GetNode(), "Art", "StationResearchDesk", {0.0f, 0.0f, 0.0f}, kArtOrder);
+    research->optimalCellCount = Assets::Load<Qev::Variables::IntVariable>(LabStationTuning::DATA_LOCATION + "PaperOptimalCells");
+    research->paperPublishedAction = Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_PAPER_PUBLISHED");
 
     auto* social = BuildStation<SocialLabStation>(
         context, *root, {"SocialStation", LabLayout::kSocialStation, {2.8f, 2.8f}, {{{0.0f, office}, false}}, "SocialStation"});

@@ -20,6 +20,7 @@
 #include "progression/quests/RandomQuestData.h"
 #include "progression/story/StoryDataDataAsset.h"
 #include "base/ads/VornelAdsHelper.h"
+#include "gameui/RateTheGamePopup.h"
 #include "base/audio/LabMusic.h"
 #include "staff/roster/StaffManager.h"
 #include "staff/roster/StaffMemberDataAsset.h"
@@ -477,6 +478,7 @@ bool QuestManager::CollectReward(ActiveQuest& activeQuest) {
     if (ActiveQuest* still = activeQuestManager->FindBySerial(serial)) Leave(*still);
     std::erase(leaving_, serial);
     onQuestUpdate.Raise();
+    Util::RateTheGamePopup::RequestToRate();
     Qev::ConsoleLog::PrintWarning("COMPLETE QUEST function not complete implement");
     return true;
 }

@@ -10,7 +10,7 @@
 #include "progression/quests/ActiveQuest.h"
 #include "progression/quests/BaseQuestData.h"
 #include "progression/quests/QuestManager.h"
-#include "gameui/menus/HamburgerUI.h"
+#include "shell/hud/HamburgerUI.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Vornel::Lab {

@@ -5,8 +5,10 @@
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "gameui/BGFadeMangager.h"
 #include "gameui/menus/PopUpMenuEditorController.h"
-#include "gameui/menus/HamburgerUI.h"
 #include "shell/hud/LabUIManager.h"
+#include "staff/ui/StaffMenuUI.h"
+#include "shell/menu/LabSettingsMenuUI.h"
+#include "gameui/menus/InformationGlossary.h"
 
 namespace Vornel::Lab {
 
@@ -72,7 +74,7 @@ UI::PopUpMenuEditorController* NewHamburgerMenu::GetMenu(MenuButtons menuButton)
         case MenuButtons::Achievements: return achivementMenu ? achivementMenu.Get() : menus[Index(menuButton)].Get();
         case MenuButtons::LabMembers: return labMemeberUI ? labMemeberUI.Get() : menus[Index(menuButton)].Get();
         case MenuButtons::FreezerButton: return freezerMenu ? freezerMenu.Get() : menus[Index(menuButton)].Get();
-        case MenuButtons::Settings:
+        case MenuButtons::Settings: return settingMenu ? settingMenu.Get() : menus[Index(menuButton)].Get();
         case MenuButtons::Suppliers:
         case MenuButtons::Equipment:
         case MenuButtons::ResearchProjects: return menus[Index(menuButton)].Get();
@@ -89,10 +91,15 @@ void NewHamburgerMenu::SetMenu(MenuButtons menuButton, UI::PopUpMenuEditorContro
 
 void NewHamburgerMenu::OnStarted() {
     isPopupOpen = false;
-    // The research team's menu, found where the lab's UI canvas keeps its menus.
-    if (!menus[Index(MenuButtons::ResearchProjects)])
-        if (Engine::Node* node = GetWorld().Find(kResearchMenuPath))
-            menus[Index(MenuButtons::ResearchProjects)] = node->GetComponent<UI::PopUpMenuEditorController>();
+    // The menus the other screens' parts put where the lab's UI canvas keeps its menus.
+    auto findMenu = [this](const char* path) -> UI::PopUpMenuEditorController* {
+        Engine::Node* node = GetWorld().Find(path);
+        return node != nullptr ? node->GetComponent<UI::PopUpMenuEditorController>() : nullptr;
+    };
+    if (!menus[Index(MenuButtons::ResearchProjects)]) menus[Index(MenuButtons::ResearchProjects)] = findMenu(kResearchMenuPath);
+    if (!achivementMenu) achivementMenu = findMenu(kAchievementsMenuPath);
+    if (!labMemeberUI) labMemeberUI = findMenu(kLabMembersMenuPath);
+    if (!menus[Index(MenuButtons::Equipment)]) menus[Index(MenuButtons::Equipment)] = findMenu(kEquipmentMenuPath);
     // A button whose screen this lab does not have is left out of the bar; a bar left with no
     // button goes.
     bool anyShown = false;
@@ -124,15 +131,14 @@ void NewHamburgerMenu::OnStarted() {
             if (activeMenu == MenuButtons::CultureDish) activeMenu = MenuButtons::NULL_;
         }));
 
-    // A story closing a menu reaches the bar through this.
-    auto* storyClose = GetComponent<HamburgerUI>();
-    if (storyClose == nullptr) storyClose = GetNode().AddComponent<HamburgerUI>();
-    Keep(storyClose->onCloseByStory.Add([this] { ClosedByStory(); }));
     for (MenuButtons each : kAllButtons)
         if (UI::PopUpMenuEditorController* menu = GetMenu(each)) {
             Keep(menu->onUIClose.Add([this] { UnpauseAndClear(); }));
-            menu->HamburgerUI(storyClose);
+            // A story closing the menu: the bar forgets it was open.
+            Keep(menu->onClosedByStory.Add([this] { ClosedByStory(); }));
         }
+    // Opened from the settings, which the bar still counts as open: closing the glossary ends it.
+    if (informationGlossaryMenu) Keep(informationGlossaryMenu->onUIClose.Add([this] { UnpauseAndClear(); }));
 
     for (MenuButtons each : kStartCloseOrder)
         if (UI::PopUpMenuEditorController* menu = GetMenu(each)) menu->CloseMenu(true, true, false);
@@ -141,7 +147,10 @@ void NewHamburgerMenu::OnStarted() {
 void NewHamburgerMenu::OpenSettingsScreen() { OpenMenu(MenuButtons::Settings); }
 void NewHamburgerMenu::OpenAchivementScreen() { OpenMenu(MenuButtons::Achievements); }
 void NewHamburgerMenu::OpenSupplierScreen() { OpenMenu(MenuButtons::Suppliers); }
-void NewHamburgerMenu::OpenLabMemberScreen() { OpenMenu(MenuButtons::LabMembers); }
+void NewHamburgerMenu::OpenLabMemberScreen() {
+    OpenMenu(MenuButtons::LabMembers);
+    if (activeMenu == MenuButtons::LabMembers && Staff::StaffMenuUI::Exist()) Staff::StaffMenuUI::instance->OnMenuOpen();
+}
 void NewHamburgerMenu::OpenEquipmentScreen() { OpenMenu(MenuButtons::Equipment); }
 void NewHamburgerMenu::OpenResearchProjectScreen() { OpenMenu(MenuButtons::ResearchProjects); }
 void NewHamburgerMenu::OpenFreezerScreen() { OpenMenu(MenuButtons::FreezerButton); }

@@ -27,7 +27,7 @@ class LabSettingsMenuUI;
 // The lab's menu bar: eight buttons, each opening one menu, one menu open at a time. While a menu
 // is open the screen is grey, the border HUD is off and the day clock waits; dilemmas, the main
 // story and the out-of-energy story read ActiveMenu and hold back while any menu is open. A menu
-// closed by a story (or the day's end) tells the bar through the HamburgerUI the bar gives it.
+// closed by a story (or the day's end) tells the bar through its onClosedByStory.
 //
 // The bar opens every menu through its base, PopUpMenuEditorController: the menus of kinds of
 // their own (settings, suppliers, equipment, research) are reached through the base handle in
@@ -39,6 +39,10 @@ public:
 
     // Where the research-project menu is looked for when the scene gave the bar none.
     static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";
+    // And the equipment shop.
+    static constexpr const char* kEquipmentMenuPath = "GameUICanvas/Menus/EquipmentMenu";
+    static constexpr const char* kAchievementsMenuPath = "GameUICanvas/Menus/AchievementsMenu";
+    static constexpr const char* kLabMembersMenuPath = "GameUICanvas/Menus/StaffMenu";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;

@@ -25,9 +25,26 @@
 #include "shell/hud/ClockUI.h"
 #include "shell/hud/GrantAndRepUI.h"
 #include "gameui/InteractionBlocker.h"
+#include "gameui/rewards/RewardVisualController.h"
+#include "foundation/util/TransformExtension.h"
 #include "shell/hud/LabStatsUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
+#include "shell/hud/HamburgerUI.h"
+#include "shell/hud/Temp_UIManager.h"
+#include "shell/hud/TempFeedWarning.h"
+#include "shell/audio/SimpleButtonAudioScript.h"
+#include "shell/audio/SimplePlayAudioOnWake.h"
+#include "presentation/audio/SimpleAudioEvent.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "gameui/menus/SupplierUIMenu.h"
+#include "lab/freezer/ui/FreezerUI.h"
+#include "shell/menu/LabSettingsMenuTemplate.h"
+#include "shell/menu/LabSettingsMenuUI.h"
+#include "gameui/GameUiTemplates.h"
+#include "gameui/menus/InformationGlossary.h"
+#include "gameui/menus/MenuTemplates.h"
+#include "lab/freezer/ui/FreezerMenuTemplate.h"
 #include "staff/placement/RoomHoverText.h"
 #include "shell/hud/SafeAreaSettings.h"
 #include "engine/physics/Layers.h"
@@ -451,23 +468,114 @@ ClockUI* BuildClock(Node& top, NewHamburgerMenu* bar) {
     return clock;
 }
 
+// A menu the lab's parts put in the UI canvas's menu layer, or none.
+template <class T>
+T* Menu(const char* name) {
+    using Vornel::UI::GameUiTemplates;
+    Node* node = Engine::World::Current().Find(std::string(GameUiTemplates::kGameUiCanvas) + "/" + GameUiTemplates::kMenuLayer + "/" + name);
+    return node != nullptr ? node->GetComponent<T>() : nullptr;
+}
+
 NewHamburgerMenu* BuildMenuBar(Node& bottom) {
     Kit::Panel panel = Kit::MakePanel(bottom, "MenuBar", {984.0f, 210.0f});
     panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {984.0f, 210.0f});
     RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 0.0f, 40.0f, 0.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->spacing = 200.0f;
+    // Each button gets an equal share of the bar, however many this lab has.
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
-    layout->childForceExpandWidth = false;
+    layout->childForceExpandWidth = true;
     layout->childForceExpandHeight = false;
     Engine::Button* dish =
         ShellTemplates::CaptionedIconButton(row.GetNode(), "CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed, {});
     Engine::Button* research = ShellTemplates::CaptionedIconButton(row.GetNode(), "ResearchProjects", ShellTemplates::Art::kResearch,
                                                                    "RESEARCH", Theme::kReputation, {});
+    Engine::Button* equipment = ShellTemplates::CaptionedIconButton(row.GetNode(), "Equipment", "Lab/Equipment/Art/IconEquipment",
+                                                                    "EQUIPMENT", Theme::kAccent, {});
+    Engine::Button* members = ShellTemplates::CaptionedIconButton(row.GetNode(), "LabMembers", ShellTemplates::Art::kTeam,
+                                                                  "LAB MEMBERS", Theme::kPrimary, {});
+    Engine::Button* achievements = ShellTemplates::CaptionedIconButton(row.GetNode(), "Achievements", ShellTemplates::Art::kTrophy,
+                                                                       "ACHIEVEMENTS", Theme::kGrant, {});
+    Engine::Button* freezer = ShellTemplates::CaptionedIconButton(row.GetNode(), "Freezer", ShellTemplates::Art::kFreezer, "FREEZER",
+                                                                  Theme::Hex(0x3F7FD8), {});
+    Engine::Button* settings =
+        ShellTemplates::CaptionedIconButton(row.GetNode(), "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk, {});
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
         bar.cultureDishButton = dish;
+        bar.equipmentButton = equipment;
         bar.researchProjectButton = research;
+        bar.labMemberButton = members;
+        bar.achivementButton = achievements;
+        bar.freezerButton = freezer;
+        bar.freezerMenu = Menu<Vornel::UI::PopUpMenuEditorController>(Vornel::Lab::FreezerMenuTemplate::kFreezerMenu);
+        bar.settingsButton = settings;
+        bar.settingMenu = Menu<LabSettingsMenuUI>(LabSettingsMenuTemplate::kLabSettingsMenu);
+        bar.informationGlossaryMenu = Menu<Vornel::UI::InformationGlossary>(Vornel::UI::MenuTemplates::kInformationGlossary);
         bar.hideButtonsWithoutScreens = true;
+    });
+}
+
+// The older sliding menu beside the bar: a round toggle at the right over the bar, and the panel
+// of six menu buttons it slides in from the right edge above it.
+HamburgerUI* BuildSlidingMenu(Node& bottom, NewHamburgerMenu& bar) {
+    using Vornel::UI::PopUpMenuEditorController;
+    Node* researchNode = Engine::World::Current().Find(NewHamburgerMenu::kResearchMenuPath);
+    PopUpMenuEditorController* researchMenu = researchNode != nullptr ? researchNode->GetComponent<PopUpMenuEditorController>() : nullptr;
+    auto* supplierMenu = Menu<Vornel::UI::SupplierUIMenu>(Vornel::UI::MenuTemplates::kSupplierUIMenu);
+    PopUpMenuEditorController* settingMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Settings);
+    PopUpMenuEditorController* equipmentMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Equipment);
+    PopUpMenuEditorController* achievementMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Achievements);
+    PopUpMenuEditorController* membersMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::LabMembers);
+    const int shown = (researchMenu != nullptr) + (supplierMenu != nullptr) + (settingMenu != nullptr) +
+                      (equipmentMenu != nullptr) + (achievementMenu != nullptr) + (membersMenu != nullptr);
+    // Two buttons a row, the panel as tall as its rows.
+    const float height = 48.0f + 216.0f * static_cast<float>((shown + 1) / 2);
+    RectTransform& area = Kit::Rect(bottom, "SlidingMenu", {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-48.0f, 420.0f}, {460.0f, height});
+    Node& node = area.GetNode();
+    Kit::Panel panel = Kit::MakePanel(node, "Panel", {460.0f, height});
+    panel.root->Set({0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {520.0f, 0.0f}, {0.0f, 0.0f});
+    RectTransform& grid = Kit::Fill(panel.body->GetNode(), "Buttons", 16.0f, 24.0f, 16.0f, 24.0f);
+    auto* layout = grid.GetNode().AddComponent<Engine::GridLayoutGroup>();
+    layout->cellSize = {210.0f, 216.0f};
+    layout->constraint = Engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 2;
+    layout->childAlignment = Engine::ChildAlignment::UpperCenter;
+    // A button only for a menu this lab has, so the grid closes up around the missing ones.
+    auto button = [&](const void* menu, const char* name, const char* art, const char* caption, Engine::Color disc) -> Engine::Button* {
+        if (menu == nullptr) return nullptr;
+        Node& cell = Kit::Rect(grid.GetNode(), name, kCentre, kCentre, kCentre, {0.0f, 0.0f}, {210.0f, 216.0f}).GetNode();
+        return ShellTemplates::CaptionedIconButton(cell, "Button", art, caption, disc, {0.0f, 20.0f});
+    };
+    Engine::Button* settings = button(settingMenu, "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk);
+    Engine::Button* suppliers = button(supplierMenu, "Suppliers", ShellTemplates::Art::kSuppliers, "SUPPLIERS", Theme::kPrimary);
+    Engine::Button* equipment = button(equipmentMenu, "Equipment", ShellTemplates::Art::kEquipment, "EQUIPMENT", Theme::kGrant);
+    Engine::Button* research = button(researchMenu, "Research", ShellTemplates::Art::kResearch, "RESEARCH", Theme::kReputation);
+    Engine::Button* achievements = button(achievementMenu, "Achievements", ShellTemplates::Art::kTrophy, "AWARDS", Theme::kAccent);
+    Engine::Button* members = button(membersMenu, "LabMembers", ShellTemplates::Art::kTeam, "TEAM", Theme::kFeed);
+
+    Engine::Button* toggle = ShellTemplates::IconButton(node, "Toggle", ShellTemplates::Art::kMenu, Theme::kPrimary, {}, 120.0f);
+    toggle->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -24.0f}, {120.0f, 120.0f});
+
+    // On the game's time, as the day's end and the night it follows are.
+    auto* animator = node.AddComponentWith<Engine::Animator>([](Engine::Animator& a) {
+        a.SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kSlidingMenu));
+    });
+    return node.AddComponentWith<HamburgerUI>([&](HamburgerUI& h) {
+        h.menuButton = toggle;
+        h.animator = animator;
+        h.settingsButton = settings;
+        h.settingMenu = settingMenu;
+        h.informationGlossaryMenu = bar.informationGlossaryMenu;
+        h.supplierButton = suppliers;
+        h.supplierMenu = supplierMenu;
+        h.equiplmentsButton = equipment;
+        h.equipmentMenu = equipmentMenu;
+        h.researchProjectButton = research;
+        h.researchProjectUI = researchMenu;
+        h.achivementButton = achievements;
+        h.achivementMenu = achievementMenu;
+        h.labMemberButton = members;
+        h.labMemeberUI = membersMenu;
+        h.hideButtonsWithoutScreens = true;
     });
 }
 
@@ -502,6 +610,40 @@ void FitProjectBoxesToSafeArea(Engine::World& world) {
     canvas->AddComponent<CanvasHelper>();
 }
 
+// Rewards fly to the HUD piece that counts them: grant and reputation to their chips, a station's
+// work to the gauge it feeds, cells to the dish button. Without these every icon is skipped and its
+// reward paid on the spot, unseen.
+void PointRewardsAtTheHud(Engine::World& world, Node& hud) {
+    using Vornel::UI::GameUiTemplates;
+    Node* root = world.Find(std::string(GameUiTemplates::kGameUiCanvas) + "/" + GameUiTemplates::kRewardLayer + "/RewardVisualController");
+    auto* visuals = root == nullptr ? nullptr : root->GetComponent<Vornel::UI::RewardVisualController>();
+    if (visuals == nullptr) return;
+    auto rect = [&](const char* name) -> RectTransform* {
+        Node* node = Qev::TransformExtension::FindDeepChild(hud, name);
+        return node == nullptr ? nullptr : node->GetComponent<RectTransform>();
+    };
+    visuals->grantsUIObject = rect("Grant");
+    visuals->reputationObject = rect("Reputation");
+    visuals->productivityObject = rect("ProductivityIcon");
+    visuals->staffHappinessObject = rect("StaffHappinessIcon");
+    visuals->cellHappinessObject = rect("CellHappinessIcon");
+    visuals->feedObject = rect("FeedIcon");
+    visuals->cellsUIObject = rect("CultureDish");
+    visuals->freezerObject = rect("Freezer");
+}
+
+Qev::SimpleAudioEvent* Sound(const char* name) {
+    return Engine::Assets::Load<Qev::SimpleAudioEvent>(std::string("Data/Audio/SFX/") + name);
+}
+
+// Every button of the bar and the sliding menu clicks as it is pressed.
+void Clicks(Node& root) {
+    Qev::SimpleAudioEvent* click = Sound("SFX_Click");
+    for (Engine::Button* button : root.GetComponentsInChildren<Engine::Button>(true))
+        button->GetNode().AddComponentWith<Vornel::Audio::SimpleButtonAudioScript>(
+            [&](Vornel::Audio::SimpleButtonAudioScript& s) { s.sfx = click; });
+}
+
 void AddHud(const Vornel::LabSceneParts::Context& context) {
     Engine::World& world = context.world;
     Engine::Layers::SetName(Vornel::LabRooms::kStationLayer, Vornel::LabRooms::kStationLayerName);
@@ -523,6 +665,16 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
     LabStatsUI* stats = BuildStats(top, canvas);
     NewHamburgerMenu* bar = BuildMenuBar(bottom);
     ClockUI* clock = BuildClock(top, bar);
+    // Under the clock, while the medium runs out.
+    Engine::Text* feedEmpty = ShellTemplates::PlacedLabel(top, "FeedWarning", "", TextStyle::Label, Theme::kDanger, {1.0f, 1.0f},
+                                                          {-180.0f, -470.0f}, {300.0f, 48.0f}, true);
+    feedEmpty->wrap = false;
+    feedEmpty->raycastTarget = false;
+    feedEmpty->GetNode().AddComponentWith<TempFeedWarning>([](TempFeedWarning& w) { w.feedlevel = Variable("FEED_COUNT"); });
+    HamburgerUI* slidingMenu = BuildSlidingMenu(bottom, *bar);
+    Clicks(bottom);
+    // The lab's door chime, once each time the lab opens.
+    canvasNode.AddComponentWith<SimplePlayAudioOnWake>([](SimplePlayAudioOnWake& s) { s.sfx = Sound("SFX_Arrive"); });
     BuildRoomHoverText(safeArea);
     // Over the HUD and the lab, under the UI canvas's popups and stories.
     Engine::Image* blocker = Kit::Scrim(canvasNode, "InteractionBlocker", Theme::WithAlpha(Theme::kPanel, 0.0f), true);
@@ -530,6 +682,14 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
     canvasNode.AddComponentWith<InteractionBlocker>([&](InteractionBlocker& b) {
         b.doNotDestoryOnLoad = false;
         b.blockingLayer = &blocker->GetNode();
+    });
+    canvasNode.AddComponentWith<Temp_UIManager>([&](Temp_UIManager& t) {
+        t.doNotDestoryOnLoad = false;
+        t.hamburgerUI = slidingMenu;
+        t.labStatsUI = stats;
+        t.freezerUI = Menu<FreezerUI>(Vornel::Lab::FreezerMenuTemplate::kFreezerMenu);
+        t.grantAndRepUI = grant;
+        t.clockUI = clock;
     });
     auto* border = safeArea.AddComponent<Engine::Animator>();
     border->SetController(Engine::Assets::Load<Engine::AnimatorController>(ShellTemplates::Anim::kLabBorder));
@@ -544,6 +704,7 @@ void AddHud(const Vornel::LabSceneParts::Context& context) {
         m.surroundUIAnimator = border;
         m.pointerDownUpLayerMask = Engine::Layers::Bit(Vornel::LabRooms::kStationLayer);
     });
+    PointRewardsAtTheHud(world, canvasNode);
 }
 
 const Vornel::LabScenePart hudPart(800, "HUD", AddHud);

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
+#include "foundation/devtools/DemoOverrideController.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/saveload/SaveableDataAsset.h"
@@ -14,6 +15,7 @@
 #include "lab/actions/GeneratedActionManager.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
+#include "shell/audio/AudioEventsManager.h"
 #include "shell/audio/BackingTrackManager.h"
 #include "shell/audio/VornelAudioManager.h"
 #include "base/debug/DebugSettings.h"
@@ -64,6 +66,8 @@ void AddDebugTools(const Vornel::LabSceneParts::Context& context) {
         if (const auto* settings = Assets::Load<Vornel::DebugSettings>(Vornel::DebugSettings::DATA_LOCATION))
             settings->ApplyTo(tools);
     });
+    // The developers' key shortcuts; it stays for the rest of the run, a later lab's copy goes.
+    world.CreateNode("DemoOverrideController")->AddComponent<Qev::DemoOverrideController>();
 }
 
 void AddDaySimulator(const Vornel::LabSceneParts::Context& context) {
@@ -110,6 +114,12 @@ void AddAudio(const Vornel::LabSceneParts::Context& context) {
     world.CreateNode("AudioManager")->AddComponent<Vornel::VornelAudioManager>();
 }
 
+void AddSoundEvents(const Vornel::LabSceneParts::Context& context) {
+    context.world.CreateNode("AudioEventsManager")->AddComponentWith<Vornel::Audio::AudioEventsManager>([](Vornel::Audio::AudioEventsManager& m) {
+        for (Vornel::Audio::AudioEventData* data : Vornel::Audio::AudioEventData::LoadAll()) m.allAudioEvents.emplace_back(data);
+    });
+}
+
 void AddMusic(const Vornel::LabSceneParts::Context& context) {
     Engine::World& world = context.world;
     Engine::Node* node = world.CreateNode("BackingTrackManager");
@@ -144,6 +154,8 @@ const Vornel::LabScenePart variablesPart(30, "SharedVariables", AddSharedVariabl
 const Vornel::LabScenePart actionsPart(40, "GeneratedActions", AddGeneratedActions);
 const Vornel::LabScenePart audioPart(50, "Audio", AddAudio);
 const Vornel::LabScenePart musicPart(51, "Music", AddMusic);
+// After the generated actions it listens to.
+const Vornel::LabScenePart soundEventsPart(52, "SoundEvents", AddSoundEvents);
 
 const Engine::SceneRegistrar registerLab(Vornel::SceneNames::kLab, BuildLab);
 

@@ -20,6 +20,7 @@
 #include "shell/menu/MainMenuAnimationEventHandler.h"
 #include "shell/menu/MainMenuController.h"
 #include "shell/menu/MenuSettingsUI.h"
+#include "shell/menu/PCApplicationQuit.h"
 #include "shell/menu/SaveSlotUI.h"
 #include "shell/menu/ShellContent.h"
 #include "shell/scenes/SceneNames.h"
@@ -306,6 +307,8 @@ void BuildMainMenu(Engine::World& world) {
     for (const char* hidden : {"About", "Settings", "Save"}) panels.Find(hidden)->SetActive(false);
 
     BuildConsent(canvas, analytics, content);
+    // Nothing is unsaved in the menu: the Escape key may end the game here.
+    canvas.AddComponent<PCApplicationQuit>();
 }
 
 const Engine::SceneRegistrar registerMenu(Vornel::SceneNames::kMainMenu, BuildMainMenu);

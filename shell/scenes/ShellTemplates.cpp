@@ -92,8 +92,12 @@ Engine::Button* ShellTemplates::CaptionedIconButton(Node& parent, const std::str
                                                     const std::string& caption, Engine::Color disc, glm::vec2 position) {
     Engine::Button* button = IconButton(parent, name, art, disc, position, 136.0f);
     Engine::Text* label = PlacedLabel(button->GetNode(), "Caption", caption, UI::TextStyle::Caption, Theme::kInk,
-                                      {0.5f, 0.0f}, {0.0f, -30.0f}, {240.0f, 44.0f}, true);
+                                      {0.5f, 0.0f}, {0.0f, -30.0f}, {196.0f, 44.0f}, true);
     label->wrap = false;
+    // A bar of five keeps each caption to its own button: the long ones shrink a little.
+    label->bestFit = true;
+    label->minSize = 20;
+    label->maxSize = Theme::kCaptionSize;
     return button;
 }
 

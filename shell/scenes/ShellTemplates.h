@@ -42,6 +42,12 @@ public:
         static constexpr const char* kResearch = "Shell/Art/IconResearch";
         static constexpr const char* kHappy = "Shell/Art/IconHappy";
         static constexpr const char* kGear = "Shell/Art/IconGear";
+        static constexpr const char* kFreezer = "Shell/Art/IconFreezer";
+        static constexpr const char* kMenu = "Shell/Art/IconMenu";
+        static constexpr const char* kSuppliers = "Shell/Art/IconSuppliers";
+        static constexpr const char* kEquipment = "Shell/Art/IconEquipment";
+        static constexpr const char* kTrophy = "Shell/Art/IconTrophy";
+        static constexpr const char* kTeam = "Shell/Art/IconTeam";
         static constexpr const char* kClockFace = "Shell/Art/ClockFace";
         static constexpr const char* kHourHand = "Shell/Art/HourHand";
         static constexpr const char* kMinuteHand = "Shell/Art/MinuteHand";
@@ -57,6 +63,7 @@ public:
         static constexpr const char* kClockProjectPrompt = "Shell/Anim/ClockProjectPrompt";
         static constexpr const char* kBadge = "Shell/Anim/StationBadge";
         static constexpr const char* kHoverText = "Shell/Anim/RoomHoverText";
+        static constexpr const char* kSlidingMenu = "Shell/Anim/SlidingMenu";
     };
 
     ShellTemplates() = delete;

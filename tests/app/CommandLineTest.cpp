@@ -79,15 +79,17 @@ TEST(CommandLineTest, ReadsAWholeScriptedRun) {
     EXPECT_EQ(cl.script, "taps.txt");
     EXPECT_FALSE(cl.seed.has_value()) << "unseeded unless asked";
     EXPECT_FALSE(cl.verbose);
+    EXPECT_FALSE(cl.skipTutorial) << "the tutorial plays unless asked";
 
     // The ends of each range are taken.
     CommandLine edges;
-    ASSERT_TRUE(CommandLine::Parse({"--headless", "--days", "2147483647", "--seed", "4294967295", "--verbose"}, edges,
+    ASSERT_TRUE(CommandLine::Parse({"--headless", "--days", "2147483647", "--seed", "4294967295", "--verbose", "--skip-tutorial"}, edges,
                                    error))
         << error;
     EXPECT_EQ(edges.days, 2147483647);
     EXPECT_EQ(edges.seed, 4294967295u);
     EXPECT_TRUE(edges.verbose);
+    EXPECT_TRUE(edges.skipTutorial);
     CommandLine lowEdges;
     ASSERT_TRUE(CommandLine::Parse({"--frames", "+9223372036854775807", "--seed", "0"}, lowEdges, error)) << error;
     EXPECT_EQ(lowEdges.frames, 9223372036854775807L);

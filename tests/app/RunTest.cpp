@@ -1,5 +1,7 @@
 // The built game run as a player's shell runs it: exit codes and what it says on the way out.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -78,8 +80,13 @@ protected:
 
     // `environment` is put before the program as `env` takes it ("-u NAME", "NAME=value").
     Ran Run(const std::vector<std::string>& args, const std::string& environment = {}) const {
-        std::string command = "env " + environment + " timeout 120 " + Quoted(VORNEL_APP);
+        std::string command = "env " + environment + " timeout 240 " + Quoted(VORNEL_APP);
         for (const auto& arg : args) command += " " + Quoted(arg);
+        // What a day run does at its day ends is tested here, not how long a day is: ten times as
+        // fast, which keeps these runs short under the sanitizers.
+        const bool days = std::find(args.begin(), args.end(), "--days") != args.end();
+        const bool paced = std::find(args.begin(), args.end(), "--speed") != args.end();
+        if (days && !paced) command += " --speed 10";
         command += " >" + Quoted((root / "out").string()) + " 2>" + Quoted((root / "err").string()) + " </dev/null";
         const int status = std::system(command.c_str());
         Ran ran;
@@ -118,6 +125,14 @@ TEST_F(RunTest, AHeadlessDayRunThatLostNothingEndsQuietly) {
     EXPECT_EQ(ran.exitCode, 0) << ran.Err();
     EXPECT_NE(ran.out.find("day 1 ended"), std::string::npos) << ran.out;
     EXPECT_EQ(ran.Count("vornel:"), 0) << ran.Err();
+}
+
+TEST_F(RunTest, ANewLabPlaysItsTutorialUnlessItIsSkipped) {
+    const Ran played = Run({"--headless", "--days", "1", "--data-dir", (data / "played").string()});
+    EXPECT_NE(played.out.find("  tutorial: step "), std::string::npos) << played.out;
+    const Ran skipped = Run({"--headless", "--days", "1", "--skip-tutorial", "--data-dir", (data / "skipped").string()});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.Err();
+    EXPECT_NE(skipped.out.find("  tutorial: complete"), std::string::npos) << skipped.out;
 }
 
 TEST_F(RunTest, ADayRunThatCouldNotSaveSaysSoOnceAndFails) {

@@ -1,8 +1,12 @@
 #include "support/LabOpening.h"
 
+#include "base/debug/DebugSettings.h"
+#include "engine/data/Assets.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "lab/stations/LabStationManager.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
+#include "shell/scenes/SceneManager.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
 #include "shell/scenes/SceneNames.h"
@@ -12,7 +16,13 @@
 namespace Testing {
 
 void PassTheOpening() {
-    if (Vornel::Tutorial::TutorialManager::Exist()) Vornel::Tutorial::TutorialManager::instance->IsMainTutorialComplete(true);
+    if (Vornel::Tutorial::TutorialManager::Exist()) {
+        Vornel::Tutorial::TutorialManager& tutorial = *Vornel::Tutorial::TutorialManager::instance;
+        // Their moments still open the split and differentiation, without a lesson holding the clock.
+        tutorial.splitTutorial = nullptr;
+        tutorial.differentiationTutorial = nullptr;
+        tutorial.IsMainTutorialComplete(true);
+    }
     // What the tutorial's steps would have opened by now: the first stations, feeding and freezing.
     if (Vornel::Lab::Station::LabStationManager::Exist()) Vornel::Lab::Station::LabStationManager::instance->UnlockStartingStations();
     if (Vornel::Farm::CultureDishSwapManager::Exist()) {
@@ -26,13 +36,27 @@ void PassTheOpening() {
         if (Vornel::Staff::PlayerStaffMember* player = Vornel::Staff::StaffManager::instance->userStaffMember.Get())
             player->GetNode().SetActive(true);
     if (Vornel::Story::StoryManager::Exist()) Vornel::Story::StoryManager::instance->CallTheFinishOnCurrentStory({});
+    // The tutorial's end switches random dilemmas on; a test of the lab asks for one when it wants one.
+    if (Vornel::Dilemmas::DilemmaManager::Exist()) Vornel::Dilemmas::DilemmaManager::instance->dilemiasUnlocked = false;
 }
 
-bool OpenTheLab(TestWorld& world) {
-    if (!world.World().LoadScene(Vornel::SceneNames::kLab)) return false;
-    world.Step(3);
+bool StepUntilLoaded(TestWorld& tw, const std::string& scene) {
+    using Vornel::SceneManagement::SceneManager;
+    for (int i = 0; i < 900; ++i) {
+        if (tw.World().ActiveSceneName() == scene && SceneManager::Exist() && !SceneManager::instance->IsLoading()) return true;
+        tw.Step();
+    }
+    return tw.World().ActiveSceneName() == scene;
+}
+
+bool OpenTheLab(TestWorld& tw, bool debugMode) {
+    // The switches are data the lab's builder applies; the asset is shared until the world goes.
+    if (auto* settings = Engine::Assets::Load<Vornel::DebugSettings>(Vornel::DebugSettings::DATA_LOCATION))
+        settings->isDebugMode = debugMode;
+    if (!tw.World().LoadScene(Vornel::SceneNames::kLab)) return false;
+    tw.Step(3);
     PassTheOpening();
-    world.StepSeconds(1.5);
+    tw.StepSeconds(1.5);
     return true;
 }
 

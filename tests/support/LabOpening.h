@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Testing {
 
 class TestWorld;
@@ -8,11 +10,16 @@ class TestWorld;
 // Tests of the running lab go on from after it: this marks the main tutorial done, opens what its
 // first steps would have (the starting stations, feeding and freezing) and closes the story, so the
 // clock runs from here on; the story's view and the grey take a moment more to go.
+// Random dilemmas stay off, so that none breaks into a test that did not ask for one.
 // Call it once the lab scene has had its first frame.
 void PassTheOpening();
 
-// Loads the lab scene and goes on past the welcome until its view and grey have gone: the lab as
-// a player finds it once the welcome is read. False when the scene would not load.
-bool OpenTheLab(TestWorld& world);
+// Loads the lab scene (its debug switches' master flag as asked), passes the opening and lets the
+// lab settle for a second and a half. False when the scene would not load.
+bool OpenTheLab(TestWorld& tw, bool debugMode = false);
+
+// Steps until the scene loader has finished bringing in the scene (at most fifteen seconds of
+// frames); true when that scene is the active one.
+bool StepUntilLoaded(TestWorld& tw, const std::string& scene);
 
 }  // namespace Testing

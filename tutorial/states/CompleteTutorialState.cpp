@@ -56,7 +56,7 @@ void CompleteTutorialState::Enter() {
     Analytics::SendDesignEventUpdate("Tutorial", GetName(), "END");
     Analytics::SendProgressionUpdate(Analytics::ProgressionType::Complete, "Tutorial", GetName());
     Analytics::SendProgressionUpdate(Analytics::ProgressionType::Complete, "Tutorial");
-    UI::RateTheGamePopup::AllowRateGamePopup();
+    Util::RateTheGamePopup::AllowRateGamePopup();
     Qev::ConsoleLog::Print("Tutorial state is now completed");
 }
 

@@ -10,7 +10,7 @@
 #include "engine/data/Assets.h"
 #include "engine/ui/Button.h"
 #include "lab/actions/GeneratedAction.h"
-#include "gameui/menus/HamburgerUI.h"
+#include "gameui/menus/SlidingMenuBase.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialManager.h"
 
@@ -107,8 +107,14 @@ TEST_F(PopUpMenuEditorControllerTest, HiddenCloseButtonClosesWithTheCloseCallbac
 
 TEST_F(PopUpMenuEditorControllerTest, TutorialLockHoldsEveryCloseButTheStoryOne) {
     auto* tutorial = tw.World().CreateNode("Tutorial")->AddComponent<Vornel::Tutorial::TutorialManager>();
-    auto* hamburger = tw.World().CreateNode("Hamburger")->AddComponent<Vornel::Lab::HamburgerUI>();
+    struct SlidingMenu : Vornel::UI::SlidingMenuBase {
+        void CloseByStory() override { isPopupOpen = false; }
+        bool isPopupOpen = false;
+    };
+    auto* hamburger = tw.World().CreateNode("Hamburger")->AddComponent<SlidingMenu>();
     menu->HamburgerUI(hamburger);
+    int storyCloses = 0;
+    menu->Keep(menu->onClosedByStory.Add([&] { ++storyCloses; }));
     tutorial->IsMenuForceLocked(true);
     menu->OpenMenu();
     hamburger->isPopupOpen = true;
@@ -123,6 +129,7 @@ TEST_F(PopUpMenuEditorControllerTest, TutorialLockHoldsEveryCloseButTheStoryOne)
     closeAction->Invoke();
     EXPECT_FALSE(root->IsActiveSelf());
     EXPECT_FALSE(hamburger->isPopupOpen) << "the sliding menu hears that a story closed its menu";
+    EXPECT_EQ(storyCloses, 1) << "and so does the menu bar";
     EXPECT_TRUE(calls.empty()) << "a story's close is not the player's";
 }
 

@@ -22,6 +22,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/equipment/EquipmentManager.h"
+#include "lab/equipment/UpgradeEventManager.h"
 #include "lab/farm/BaseCellData.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/stations/DifferentiationStation.h"
@@ -69,6 +71,11 @@ protected:
         tw.StepSeconds(1.5);
         ASSERT_TRUE(StaffManager::Exist());
         ASSERT_TRUE(LabStationManager::Exist());
+        // A lab that has bought its staff room and office.
+        auto& shop = *Vornel::Lab::Equipment::EquipmentManager::instance;
+        for (const char* room : {"ROOM_StaffRoom", "ROOM_ResearchStudy"}) ASSERT_TRUE(shop.EquipmentPurchase(shop.GetEquipment(room), true));
+        shop.UpgradeManager()->UnlockStaffRoom(true);
+        shop.UpgradeManager()->UnlockOffice(true);
     }
     void TearDown() override {
         Engine::Console::SetSink({});

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/equipment/EquipmentManager.h"
 #include "lab/stations/FeedingLabStation.h"
 #include "lab/stations/LabStationManager.h"
 #include "lab/stations/StaffRoomStation.h"
@@ -74,6 +75,11 @@ protected:
         ASSERT_TRUE(LabStationManager::Exist());
         player = StaffManager::instance->userStaffMember.Get();
         ASSERT_NE(player, nullptr);
+        // A new lab buys its staff room later; these members rest in one.
+        auto* shop = Vornel::Lab::Equipment::EquipmentManager::instance.Get();
+        ASSERT_NE(shop, nullptr);
+        ASSERT_TRUE(shop->EquipmentPurchase(shop->GetEquipment("ROOM_StaffRoom"), true));
+        tw.Step(2);
     }
     StaffMember* Hire(const std::string& name) {
         auto* definition = Engine::Assets::Load<Vornel::Staff::StaffMemberDataAsset>(Vornel::Staff::StaffMemberDataAsset::DATA_LOCATION + name);

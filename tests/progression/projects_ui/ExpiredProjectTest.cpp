@@ -5,6 +5,7 @@
 #include "ProjectScreensFixture.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/services/AdsClient.h"
 #include "shell/hud/ClockUI.h"
 #include "shell/hud/LabUIManager.h"
 #include "shell/hud/NewHamburgerMenu.h"
@@ -44,8 +45,10 @@ protected:
         Engine::Node& endDay = clock->skipDayButton->GetNode();
         const float limit = Running()[0].QuestData()->timeLimitToCompleteQuest;
         for (int day = 0; !Running().empty() && day < static_cast<int>(limit) + 3; ++day) {
-            // Whatever the night brought (a story, a dilemma) is put away as a player would.
+            // Whatever the night brought (a story, a dilemma, an advert) is put away as a player would.
             Testing::PassTheOpening();
+            if (Engine::Node* advert = tw.World().Find(Engine::LocalAdsClient::kPanelName + "/Card/Close"))
+                if (advert->IsActiveInHierarchy()) TapOn(*advert);
             if (Vornel::UI::BGFadeMangager::Exist()) Vornel::UI::BGFadeMangager::instance->FadeToClear();
             tw.StepSeconds(0.5);
             TapOn(endDay, Vornel::DaySimulator::instance->lengthOfNight + 1.5);

@@ -37,8 +37,9 @@ TEST(AudioContentTest, MusicTracksAreLoopsOfOneLength) {
     Engine::AudioClip* layered = Engine::AudioClip::Load("Audio/Music/LayeredTrack");
     ASSERT_NE(base, nullptr);
     ASSERT_NE(layered, nullptr);
-    EXPECT_GE(base->GetLength(), 8.0f);
-    EXPECT_LE(base->GetLength(), 16.0f);
+    // Long enough not to be heard going round within a day of play.
+    EXPECT_GE(base->GetLength(), 60.0f);
+    EXPECT_LE(base->GetLength(), 90.0f);
     // Side by side, so the layer stays on the beat loop after loop.
     EXPECT_FLOAT_EQ(layered->GetLength(), base->GetLength());
 }

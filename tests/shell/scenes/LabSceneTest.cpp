@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,9 @@
 #include "engine/core/Console.h"
 #include "engine/core/World.h"
 #include "lab/actions/GeneratedActionManager.h"
+#include "engine/data/Assets.h"
+#include "progression/dilemmas/DilemmaDataAssetBase.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "presentation/audio/QevAudioManager.h"
@@ -103,6 +108,8 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     auto play = [&](int days) {
         Vornel::HeadlessDayRun run(days, [&](const std::string& line) { lines.push_back(line); });
         ASSERT_TRUE(run.Begin(tw.World()));
+        // No random dilemma: its stories (and the main story its grant can start) would count too.
+        Vornel::Dilemmas::DilemmaManager::instance->potentialDilemmas.clear();
         for (int frame = 0; !run.IsDone() && frame < days * (kDayFrames + 400); ++frame) tw.Step();
         EXPECT_TRUE(run.IsDone());
         tw.World().SendAppQuit();
@@ -148,6 +155,31 @@ TEST_F(LabSceneTest, ADayRunReportsEachDaysEndAndTheNextRunGoesOnFromTheSave) {
     };
     EXPECT_GE(played(days[0]), 1);
     EXPECT_GE(played(days[1]), 0);
+    EXPECT_NE(find(days[0], "  achievements completed: "), "") << "a new lab says hello";
+}
+
+TEST_F(LabSceneTest, ADayRunAnswersADilemmaByItselfAndReportsTheAnswer) {
+    std::vector<std::string> lines;
+    Vornel::HeadlessDayRun run(1, [&](const std::string& line) { lines.push_back(line); });
+    ASSERT_TRUE(run.Begin(tw.World()));
+    auto& dilemmas = *Vornel::Dilemmas::DilemmaManager::instance;
+    // A new lab's random dilemmas wait for the end of the tutorial, which takes two days: this lab
+    // is past it.
+    tw.Step(3);
+    Testing::PassTheOpening();
+    dilemmas.UnlockDilemmaSystem();
+    auto* weekend = Engine::Assets::Load<Vornel::Dilemmas::DilemmaDataAssetBase>("StoryAndDilemmas/Dilemmas/D_UG_WeekendFeeding");
+    dilemmas.potentialDilemmas = {weekend};
+    dilemmas.savedPlayingDilemma = -1;
+    dilemmas.timeOfNextDilema = Vornel::DaySimulator::instance->CurrentDayTime() + 0.05f;
+    for (int frame = 0; !run.IsDone() && frame < kDayFrames + 2000; ++frame) tw.Step();
+    ASSERT_TRUE(run.IsDone());
+    const auto answer = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.rfind("  dilemma D_UG_WeekendFeeding: answer ", 0) == 0; });
+    ASSERT_NE(answer, lines.end());
+    const auto stories = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("  stories played ", 0) == 0; });
+    ASSERT_NE(stories, lines.end());
+    EXPECT_GE(std::stoi(stories->substr(std::string("  stories played ").size())), 2) << "the dilemma's opening and its follow-up";
 }
 
 // The report once read "reputation 0.080000006" where the game shows 0.08.
