@@ -14,8 +14,10 @@
 #include "engine/ui/EventSystem.h"
 #include "gameui/drag/DishActionUI.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/equipment/EquipmentManager.h"
 #include "lab/stations/FeedingLabStation.h"
 #include "lab/stations/LabStationManager.h"
+#include "lab/stations/StaffRoomStation.h"
 #include "lab/stations/StemCellStation.h"
 #include "staff/placement/DragAndDropStaffMember.h"
 #include "staff/roster/PlayerStaffMember.h"
@@ -37,7 +39,7 @@ using Vornel::Tutorial::TutorialManager;
 const std::vector<std::string> kChain = {
     "TUT_WelcomeToLabState",         "TUT_DragAndDropState", "TUT_IntroduceCultureDishUI",
     "TUT_ShowingFeedingStation",     "TUT_IntroduceResearchProjects", "TUT_EndOfFirstDay",
-    "TUT_StartOfSecondDay",          "TUT_IntroduceSecondStaffMemeber",
+    "TUT_StartOfSecondDay",          "TUT_IntroduceSecondStaffMemeber", "TUT_UnlockingEquipment",
 };
 
 int IndexOf(const std::string& step) {
@@ -130,21 +132,31 @@ TEST_F(TutorialChain, EveryStepComesInTurnAndAReloadAtAnyOfThemStartsItOverWithT
 TEST_F(TutorialChain, AStepWhoseStationIsAlreadyWorkedGoesOn) {
     using Vornel::Lab::Station::BaseLabStation;
     using Vornel::Lab::Station::LabStationManager;
+    using Vornel::Lab::Equipment::EquipmentManager;
     struct Case {
         const char* step;
         BaseLabStation* (*station)();
         const char* after;
+        // The station is there to be worked: the staff room once bought.
+        bool (*ready)();
     };
+    auto always = [] { return true; };
     const Case cases[] = {
         {"TUT_ShowingFeedingStation", [] { return static_cast<BaseLabStation*>(LabStationManager::instance->MediumLabStation()); },
-         "TUT_IntroduceResearchProjects"},
+         "TUT_IntroduceResearchProjects", always},
         {"TUT_IntroduceResearchProjects",
-         [] { return static_cast<BaseLabStation*>(LabStationManager::instance->StemCellStation()); }, "TUT_EndOfFirstDay"},
+         [] { return static_cast<BaseLabStation*>(LabStationManager::instance->StemCellStation()); }, "TUT_EndOfFirstDay",
+         always},
+        {"TUT_UnlockingEquipment", [] { return static_cast<BaseLabStation*>(LabStationManager::instance->StaffRoomStation()); },
+         "complete",
+         [] {
+             return EquipmentManager::instance->HasPurchasedEquipment(EquipmentManager::instance->GetEquipment("ROOM_StaffRoom"));
+         }},
     };
     LoadTheLab();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        for (int second = 0; second < 2400 && Current() != c.step; ++second) tw.StepSeconds(0.25);
+        for (int second = 0; second < 2400 && !(Current() == c.step && c.ready()); ++second) tw.StepSeconds(0.25);
         ASSERT_EQ(Current(), c.step);
         BaseLabStation* station = c.station();
         ASSERT_NE(station, nullptr);
@@ -159,6 +171,30 @@ TEST_F(TutorialChain, AStepWhoseStationIsAlreadyWorkedGoesOn) {
         player->dragAndDrop = carrier;
         EXPECT_EQ(Current(), c.after);
     }
+}
+
+// A reload at the staff-room step takes the bought room back; the room must be affordable again
+// however little grant is left, and costs no more than the grant tops up to.
+TEST_F(TutorialChain, TheStaffRoomIsBoughtAgainAfterAReloadWhateverTheGrant) {
+    using Vornel::Lab::Equipment::EquipmentManager;
+    auto staffRoom = [] { return EquipmentManager::instance->GetEquipment("ROOM_StaffRoom"); };
+    auto owned = [&] { return EquipmentManager::instance->HasPurchasedEquipment(staffRoom()); };
+    LoadTheLab();
+    for (int second = 0; second < 2400 && !(Current() == "TUT_UnlockingEquipment" && owned()); ++second) tw.StepSeconds(0.25);
+    ASSERT_TRUE(owned());
+    Vornel::SharedVariablesManager::instance->CurrentGrant()->SetValue(0.0f);
+    tw.World().SendAppQuit();
+    tw.Restart();
+    LoadTheLab();
+    ASSERT_EQ(Current(), "TUT_UnlockingEquipment");
+    EXPECT_FALSE(owned()) << "taken back, to be bought again";
+    EXPECT_FLOAT_EQ(Grant(), 50.0f) << "the second day's grant again";
+    // Spent before the shop opens.
+    Vornel::SharedVariablesManager::instance->CurrentGrant()->SetValue(0.0f);
+    for (int second = 0; second < 2400 && Current() != "complete"; ++second) tw.StepSeconds(0.25);
+    EXPECT_EQ(Current(), "complete");
+    EXPECT_TRUE(owned());
+    EXPECT_FLOAT_EQ(Grant(), 0.0f) << "topped up by the shortfall only";
 }
 
 }  // namespace
