@@ -119,6 +119,8 @@ void Tut_UnlockingEquipment::OnStaffRoomPurhcased() {
 }
 
 void Tut_UnlockingEquipment::AfterUnlockingStaffRoom() {
+    // The sofa is in the lab behind the shop, and the story that follows holds taps on menus.
+    if (auto* menu = EquipmentMenu()) menu->CloseMenu();
     PlayStory(explainStaffRoomStory);
     Lab::Station::BaseLabStation* room = StaffRoom();
     if (room != nullptr) room->HighlightStation(true);
