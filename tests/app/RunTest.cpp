@@ -216,4 +216,26 @@ TEST_F(RunTest, OptionsThatCannotGoTogetherAreRefusedBeforeAnythingRuns) {
     }
 }
 
+// The tutorial's demo plays a new lab through the whole tutorial by taps and drags alone: the saved
+// tutorial record says it ended, and nothing went wrong on the way.
+TEST_F(RunTest, TheTutorialDemoTakesANewLabToTheEndOfTheTutorial) {
+    const fs::path script = fs::path(VORNEL_TEST_ASSETS) / ".." / ".." / "scripts" / "demo" / "tutorial.script";
+    std::ifstream in(script);
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first)) << script;
+    const std::string marker = "# options:";
+    ASSERT_EQ(first.rfind(marker, 0), 0u);
+    std::vector<std::string> args{"--headless", "--script", fs::absolute(script).string(), "--data-dir", data.string()};
+    std::istringstream options(first.substr(marker.size()));
+    for (std::string option; options >> option;) args.push_back(option);
+    // A long run: the whole tutorial, under the sanitizers too.
+    const Ran ran = Run(args, "-C " + Quoted(root.string()), 900);
+    ASSERT_EQ(ran.exitCode, 0) << ran.Err();
+    bool ended = false;
+    for (const auto& [name, json] : SavesOf(data))
+        ended = ended || (json.find("\"isMainTutorialComplete\":true") != std::string::npos &&
+                          json.find("\"currentTutorialState\":-1") != std::string::npos);
+    EXPECT_TRUE(ended);
+}
+
 }  // namespace
