@@ -79,8 +79,8 @@ protected:
     }
 
     // `environment` is put before the program as `env` takes it ("-u NAME", "NAME=value").
-    Ran Run(const std::vector<std::string>& args, const std::string& environment = {}) const {
-        std::string command = "env " + environment + " timeout 240 " + Quoted(VORNEL_APP);
+    Ran Run(const std::vector<std::string>& args, const std::string& environment = {}, int timeoutSeconds = 240) const {
+        std::string command = "env " + environment + " timeout " + std::to_string(timeoutSeconds) + " " + Quoted(VORNEL_APP);
         for (const auto& arg : args) command += " " + Quoted(arg);
         // What a day run does at its day ends is tested here, not how long a day is: ten times as
         // fast, which keeps these runs short under the sanitizers.
