@@ -27,6 +27,7 @@
 #include "shell/scenes/SceneNames.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 #include "tutorial/SavedTutorialManager.h"
 #include "tutorial/TutorialManager.h"
@@ -51,10 +52,7 @@ int IndexOf(const std::string& step) {
 class TutorialChain : public ::testing::Test {
 protected:
     void LoadTheLab() {
-        Engine::RenderSystem::Of(tw.World()).SetRenderer(std::make_unique<Engine::NullRenderer>(glm::ivec2{1080, 1920}));
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::EventSystem::Install(tw.World());
-        tw.UseInput();
+        Testing::UsePhoneScreen(tw);
         Engine::UnattendedRun::Mark(tw.World());
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         tw.Step();
