@@ -24,7 +24,7 @@ struct CommandLine {
     std::optional<std::uint32_t> seed{};
     // The whole log on the console, not just its warnings and errors.
     bool verbose = false;
-    // A new lab starts past its main tutorial, with the lasting effects of its steps.
+    // A new lab starts past its tutorial and lessons, with the lasting effects of their steps.
     bool skipTutorial = false;
     bool help = false;
 

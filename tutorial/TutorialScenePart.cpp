@@ -40,6 +40,9 @@ void AddTutorial(const LabSceneParts::Context& context) {
         // The main tutorial is played in the game as shipped.
         tutorial.DEBUG_SkipMainTutorial = TutorialManager::skipMainTutorialInNewLabs;
         tutorial.startingState = Engine::Assets::Load<TutorialState>(kFolder + "TUT_MenuState");
+        // Started past the tutorial, a lab has no lessons or first-time explanations either: their
+        // moments still open the split and differentiation.
+        if (TutorialManager::skipMainTutorialInNewLabs) return;
         tutorial.splitTutorial = Engine::Assets::Load<TutorialState>(kFolder + "TUT_PostTutorialSplit");
         tutorial.differentiationTutorial = Engine::Assets::Load<TutorialState>(kFolder + "TUT_PostTutorialDifferentiate");
         tutorial.staffMenuPopUp = PopUp("POPUP_StaffMenu");

@@ -1,5 +1,6 @@
 #include "gameui/widgets/AspectLockRectTransform.h"
 
+#include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
 
 namespace Vornel::UI {

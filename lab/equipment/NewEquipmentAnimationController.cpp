@@ -1,5 +1,7 @@
 #include "lab/equipment/NewEquipmentAnimationController.h"
 
+#include "engine/core/Node.h"
+
 namespace Vornel::Lab::Equipment {
 
 void NewEquipmentAnimationController::OnStarted() { anim = GetComponent<Engine::Animator>(); }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "lab/actions/GeneratedAction.h"
 #include "gameui/AnimationEvents.h"
 #include "gameui/GameUiKit.h"
 #include "gameui/Theme.h"
@@ -58,6 +59,7 @@ void AchievementTemplates::BuildAchievementsMenu(Node& root) {
     UI::MenuTemplates::Frame frame = UI::MenuTemplates::BuildFrame(root, {"Achievements", {}, {984.0f, 1600.0f}, {0.0f, -40.0f}});
     auto* menu = root.AddComponent<UI::PopUpMenuEditorController>();
     UI::MenuTemplates::Wire(*menu, frame);
+    menu->closeMenuAction = Engine::Assets::Load<GeneratedAction>(GeneratedAction::DATA_LOCATION + GeneratedAction::PREFIX + "CLOSE_MENU");
     Node& page = *frame.pages[0];
 
     // How many are done, beside the trophy.

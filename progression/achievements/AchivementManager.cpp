@@ -1,5 +1,7 @@
 #include "progression/achievements/AchivementManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Node.h"
@@ -40,7 +42,10 @@ void AchivementManager::OnCreated() {
 
 void AchivementManager::LoadAchivements() {
     achivements.clear();
-    for (AchivementDataAsset* asset : Engine::Assets::LoadAll<AchivementDataAsset>(AchivementDataAsset::DATA_LOCATION)) {
+    std::vector<AchivementDataAsset*> assets = Engine::Assets::LoadAll<AchivementDataAsset>(AchivementDataAsset::DATA_LOCATION);
+    // In id order, which runs from the first steps in the lab to the last: the menu lists them so.
+    std::stable_sort(assets.begin(), assets.end(), [](const auto* a, const auto* b) { return a->id < b->id; });
+    for (AchivementDataAsset* asset : assets) {
         achivements[asset->id] = asset;
         if (savedAchievementManager) savedAchievementManager->AddAchivement(asset);
     }

@@ -39,7 +39,8 @@ void StaffAnimation::OnStarted() {
     disableAnimations = DebugTools::IsStaffAnimationDisabled();
     PlayAnimation(ActivityAnimation());
     UpdateAnimationSpeed();
-    if (animator) animator->SetEnabled(!disableAnimations);
+    // Only ever switched off here: a story portrait keeps its animator asleep until it has parts.
+    if (animator && disableAnimations) animator->SetEnabled(false);
 }
 
 StaffAnimationTriggerEnum StaffAnimation::ActivityAnimation() const {

@@ -182,9 +182,10 @@ StaffConferenceCard* CourseCard(Node& list, StaffUpgradeBase* course, float y) {
            {0.0f, 0.5f}, {100.0f, 0.0f}, {70.0f, 40.0f});
     auto* send = Kit::MakeButton(node, "Send", "SEND", ButtonStyle::Primary, {180.0f, 104.0f}, {0.0f, 0.0f});
     send->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-Theme::kGap, Theme::kGap}, {180.0f, 104.0f});
-    RectTransform& locked = Kit::Rect(node, "BackInXDays", {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-Theme::kGap, Theme::kGap},
-                                      {230.0f, 104.0f});
-    Kit::FillLabel(locked.GetNode(), "Text", "", TextStyle::Label, Theme::kAccent, TextAlignment::MiddleRight)->fontStyle =
+    // Where the price and the length were, clear of the greyed button.
+    RectTransform& locked = Kit::Rect(node, "BackInXDays", {0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {left + 290.0f, -135.0f},
+                                      {200.0f, 120.0f});
+    Kit::FillLabel(locked.GetNode(), "Text", "", TextStyle::Label, Theme::kAccent, TextAlignment::MiddleLeft)->fontStyle =
         Engine::FontStyle::Bold;
     locked.GetNode().SetActive(false);
     Engine::Animator* animator = Animate(node, "Lab/Staff/Anim/Wiggle");
@@ -253,6 +254,8 @@ void StaffMenuTemplates::BuildStaffMenu(Node& root, const std::vector<Engine::Re
         UI::MenuTemplates::BuildFrame(root, {"Lab members", {"MEMBERS", "HIRING"}, {984.0f, 1600.0f}, {0.0f, -40.0f}});
     auto* popup = root.AddComponent<UI::PopUpMenuEditorController>();
     UI::MenuTemplates::Wire(*popup, frame);
+    // A story or dilemma starting over the menu closes it, as it does the other menus.
+    popup->closeMenuAction = Engine::Assets::Load<GeneratedAction>(GeneratedAction::DATA_LOCATION + GeneratedAction::PREFIX + "CLOSE_MENU");
     auto rig = [&](int i) { return i < static_cast<int>(portraits.size()) ? portraits[static_cast<std::size_t>(i)].Get() : nullptr; };
 
     // ---- the members

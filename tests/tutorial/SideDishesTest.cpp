@@ -25,10 +25,7 @@ class SideDishes : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(2);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.0);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         farm = FarmManager::instance.Get();
         ASSERT_NE(farm, nullptr);
         farm->displayCultureDish = farm->CultureDishes()[0];

@@ -40,10 +40,7 @@ protected:
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
         if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
         Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         shop = EquipmentManager::instance.Get();
         ASSERT_NE(shop, nullptr);
         menu = tw.World().Find("GameUICanvas/Menus/EquipmentMenu")->GetComponent<EquipmentPopupUI>();

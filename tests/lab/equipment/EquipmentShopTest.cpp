@@ -9,6 +9,7 @@
 #include "lab/equipment/EquipmentCard.h"
 #include "lab/equipment/EquipmentManager.h"
 #include "lab/equipment/EquipmentPopupUI.h"
+#include "lab/equipment/RequestToPurchase.h"
 #include "lab/equipment/RoomUpgradeCard.h"
 #include "lab/stations/LabStationManager.h"
 #include "lab/stations/StaffRoomStation.h"
@@ -33,10 +34,7 @@ class EquipmentShop : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(2);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         ASSERT_TRUE(EquipmentManager::Exist());
         shop = EquipmentManager::instance.Get();
         Engine::Node* node = tw.World().Find("GameUICanvas/Menus/EquipmentMenu");
@@ -175,6 +173,30 @@ TEST_F(EquipmentShop, APrincipalInvestigatorBuysAtOnceAndTheTopLevelEndsTheCard)
     // A room look-again keeps a finished card finished.
     Career(::CareerLevel::Professor);
     EXPECT_EQ(staffRoom->CardState(), State::FullyUgraded);
+}
+
+TEST_F(EquipmentShop, WithoutStoriesARequestIsAnsweredAtOnceAndALateApprovalAtTheTopCostsNothing) {
+    Open();
+    EquipmentCard* staffRoom = CardOf(EquipmentBaseEnum::EQ_ROOM_StaffRoom);
+    EquipmentBase* item = staffRoom->linkedEquipment.Get();
+    ASSERT_TRUE(staffRoom->purchaseRequest);
+    staffRoom->purchaseRequest->purchaseApprovedStories.clear();
+    grant->ForceSetValue(100000.0f);
+    staffRoom->OnButtonPressed();
+    EXPECT_FALSE(StoryPlaying()) << "no story to play";
+    EXPECT_EQ(shop->GetUpgradeLevel(item), 1);
+
+    // The upgrade's approval is still playing when the room reaches the top another way.
+    staffRoom->OnButtonPressed();
+    tw.Step(2);
+    ASSERT_TRUE(StoryPlaying());
+    shop->UpgradeEquipment(item);
+    shop->UpgradeEquipment(item);
+    ASSERT_EQ(shop->GetUpgradeLevel(item), 3);
+    const float before = grant->Value();
+    FinishStory();
+    EXPECT_EQ(shop->GetUpgradeLevel(item), 3);
+    EXPECT_FLOAT_EQ(grant->Value(), before) << "nothing charged past the highest level";
 }
 
 TEST_F(EquipmentShop, ALockedCardLooksAgainOnceForEachChangeItWaitsOn) {

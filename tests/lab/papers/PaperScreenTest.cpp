@@ -29,10 +29,7 @@ using Vornel::Shared::Freezer;
 class PaperScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(2);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         desk = Vornel::Lab::Station::LabStationManager::instance->ResearchPaperStation();
         ASSERT_NE(desk, nullptr);
         desk->HasBeenUnlocked(true);

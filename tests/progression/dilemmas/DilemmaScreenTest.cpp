@@ -3,6 +3,7 @@
 // question over the lab (under dilemma-pictures/ beside the test program, or VORNEL_PICTURE_DIR).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,9 @@ TEST(DilemmaContent, EveryDilemmaHasItsStoriesAnswersAndAnOutcomeThatMatters) {
     auto all = Engine::Assets::LoadAll<DilemmaDataAssetBase>(DilemmaDataAssetBase::DILLEMIA_FOLDER);
     ASSERT_GE(all.size(), 30u);
     int perLevel[5] = {0, 0, 0, 0, 0};
+    // Each plays once a save, so a level needs its own that a lab of one can get: those from earlier
+    // levels are mostly spent by the time it is reached.
+    int newForALabOfOne[5] = {0, 0, 0, 0, 0};
     for (DilemmaDataAssetBase* d : all) {
         SCOPED_TRACE(d->GetName());
         EXPECT_EQ(d->GetName().rfind(DilemmaDataAssetBase::DILEMMA_PREFIX, 0), 0u);
@@ -317,8 +321,12 @@ TEST(DilemmaContent, EveryDilemmaHasItsStoriesAnswersAndAnOutcomeThatMatters) {
             if (static_cast<int>(d->minCareerLevel) <= level &&
                 (d->maxCareerLevel == CareerLevel::NOT_SET || level <= static_cast<int>(d->maxCareerLevel)))
                 ++perLevel[level];
+        if (!d->hasLinkedVariable) ++newForALabOfOne[std::max(0, static_cast<int>(d->minCareerLevel))];
     }
-    for (int level = 0; level < 5; ++level) EXPECT_GE(perLevel[level], 8) << "career level " << level;
+    for (int level = 0; level < 5; ++level) {
+        EXPECT_GE(perLevel[level], 8) << "career level " << level;
+        EXPECT_GE(newForALabOfOne[level], 4) << "career level " << level;
+    }
     EXPECT_EQ(console.Problems(), 0u);
 }
 

@@ -47,6 +47,8 @@ TEST_F(CoursesTest, ACourseIsPaidTakesTheMemberAwayAndBringsThemBackImprovedOnce
     EXPECT_NEAR(member->Happiness(), 0.5f + course->globalHappinessEffect + course->individualHappinessEffect, 1e-5f);
     EXPECT_NEAR(player->Happiness(), std::min(1.0f, playerHappiness + course->globalHappinessEffect), 1e-5f);
     EXPECT_FLOAT_EQ(reputation->Value(), 1.0f) << "0.98 + 0.05 is held at 1";
+    // Two days on, the main story may well have stories of its own on screen: the message waits for them.
+    for (int i = 0; i < 6 && Vornel::Story::StoryManager::instance->IsStoryBeingPlayed(); ++i) FinishStory();
     EXPECT_EQ(Popup(), "Leila Haddad has returned to the lab! They have improved their " + course->description);
     TickAt(start + course->timeToComplete + 0.5f);
     EXPECT_NEAR(member->Productivity(), productivity + course->productivityEffect, 1e-5f) << "the effects come once";

@@ -3,6 +3,8 @@
 // (under ui-pictures/ beside the test program, or VORNEL_PICTURE_DIR).
 #include "PeopleFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/data/Assets.h"
+#include "lab/actions/GeneratedAction.h"
 #include "gameui/menus/PopUpMenuEditorController.h"
 #include "shell/hud/NewHamburgerMenu.h"
 #include "staff/ui/CareerProgressChangeUI.h"
@@ -59,6 +61,26 @@ TEST_F(StaffMenuTest, TheMenuBarOpensItAndTheSelectedMembersStatsAndAbsenceShow)
     EXPECT_EQ(menu->timeLeftOutOfOfficeText->text, "1");
 }
 
+// A story or dilemma starting over LAB MEMBERS or ACHIEVEMENTS used to leave the menu drawn over it
+// while the bar took it for closed, so the next dilemma could start under it.
+TEST_F(StaffMenuTest, AStoryStartingOverTheMenuClosesIt) {
+    using Buttons = Vornel::Lab::NewHamburgerMenu::MenuButtons;
+    Vornel::Lab::NewHamburgerMenu* bar = Bar(tw.World());
+    ASSERT_NE(bar, nullptr);
+    for (Buttons which : {Buttons::LabMembers, Buttons::Achievements}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        if (which == Buttons::LabMembers) bar->OpenLabMemberScreen(); else bar->OpenAchivementScreen();
+        tw.StepSeconds(0.5);
+        Vornel::UI::PopUpMenuEditorController* shown = bar->GetMenu(which);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->GetNode().IsActiveSelf());
+        Engine::Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_CLOSE_MENU")->Invoke();
+        tw.StepSeconds(1.0);
+        EXPECT_FALSE(shown->GetNode().IsActiveSelf());
+        EXPECT_EQ(bar->ActiveMenu(), Buttons::NULL_);
+    }
+}
+
 // An empty face can be the selected one; rest, dismissal and courses used to act on nobody.
 TEST_F(StaffMenuTest, WithAnEmptyFaceSelectedTheButtonsDoNothing) {
     menu->currentlySelectStaff = menu->staffFaceButtons[2];
@@ -98,6 +120,14 @@ TEST_F(StaffMenuTest, AConfirmedDismissalRefreshesTheMembersAndSelectsTheFirstFa
 
 TEST_F(StaffMenuTest, ANewLabsStoryPortraitsFindEveryPartTheirClipsMove) {
     // The welcome story's two portraits used to be animated before anyone was put in them.
+    EXPECT_EQ(console.Count("has no child at path", Engine::ConsoleEntry::Log), 0u);
+    // A story's portraits are made afresh for each story: one with nobody in a slot woke that slot's
+    // animator when it started, with no parts to move.
+    ASSERT_NE(Vornel::Story::StoryManager::instance.Get(), nullptr);
+    Engine::Node* portraits = tw.World().Instantiate(Vornel::Story::StoryManager::instance->staffDialogueRendererTemplate);
+    ASSERT_NE(portraits, nullptr);
+    tw.StepSeconds(0.5);
+    tw.World().Destroy(portraits);
     EXPECT_EQ(console.Count("has no child at path", Engine::ConsoleEntry::Log), 0u);
 }
 
