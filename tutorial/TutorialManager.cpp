@@ -6,7 +6,9 @@
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
+#include "gameui/LabHud.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/equipment/EquipmentPopupUI.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
@@ -313,6 +315,25 @@ void TutorialManager::ShowJournalPopUp() {
 void TutorialManager::ShowOfficePurchasedPopUp() {
     officeUpgraded_.Reset();
     ShowOnce(&Record::hasCompletedOfficeTutorial, onOfficePurchancedPopUp, kOfficePopUpDelay);
+}
+
+namespace {
+Lab::Equipment::EquipmentPopupUI* EquipmentMenu() {
+    Lab::LabHud* hud = Lab::LabHud::Live();
+    return hud != nullptr ? dynamic_cast<Lab::Equipment::EquipmentPopupUI*>(hud->Menu(Lab::MenuButtons::Equipment)) : nullptr;
+}
+}  // namespace
+
+void TutorialManager::SetUpEquipmentMenuTutorial() {
+    if (auto* menu = EquipmentMenu()) menu->EnableTutorialObjects();
+}
+
+void TutorialManager::DisableEquipmentMenuButtons() {
+    if (auto* menu = EquipmentMenu()) menu->DisableTutorialObjects();
+}
+
+void TutorialManager::ResetEquipmentMenuTutorial() {
+    if (auto* menu = EquipmentMenu()) menu->ResetFollowingTutorial();
 }
 
 }  // namespace Vornel::Tutorial

@@ -45,6 +45,11 @@ public:
     void ClearCurrentTutorial();
     void SplitTutorialCompleted();
     void DifferentiationTutorialCompleted() {}
+    // The menu bar's equipment menu for the staff-room step: narrowed to the staff room's card,
+    // shut but for its rooms tab, and back to normal; nothing while the lab has no such menu.
+    void SetUpEquipmentMenuTutorial();
+    void DisableEquipmentMenuButtons();
+    void ResetEquipmentMenuTutorial();
     // A step moved on past the chain's last one.
     void ChainEnded();
     // The step after `from` may not start yet: it is tried again, and passed over after

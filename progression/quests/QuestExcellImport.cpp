@@ -279,7 +279,9 @@ void QuestExcellImport::Apply(const QuestExcellData& row, BaseQuestData& quest) 
         for (std::size_t i = 0; i < row.preRequisiteVariables.size(); ++i) {
             const std::string& name = row.preRequisiteVariables[i];
             const bool target = i < row.preRequisiteTargets.size() ? row.preRequisiteTargets[i] : true;
-            auto* flag = Named<Qev::Variables::BoolVariable>(SharedVariablesManager::DATA_LOCAITON, "", name,
+            // A flag kept with what it unlocks is named by its path ("Farm/Unlocks/VAR_HAS_UNLOCKED_SPLITTING").
+            const bool byPath = name.find('/') != std::string::npos;
+            auto* flag = Named<Qev::Variables::BoolVariable>(byPath ? "" : SharedVariablesManager::DATA_LOCAITON, "", name,
                                                               Where(quest, "preRequisiteVariables"), name);
             // A missing flag stays as an entry that never holds: such a project is never offered.
             quest.preRequisites.emplace_back(target, flag);

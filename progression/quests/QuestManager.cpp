@@ -558,6 +558,14 @@ void QuestManager::ForceIntoAvailableQuestList(BaseQuestData* quest) {
     potential->list.emplace_back(quest);
     RememberLock(quest, false);
     RefreshQuestsList();
+    // The redraw is random: the forced project takes the last offer's place when it was not drawn,
+    // so it can always be chosen.
+    const bool offered = std::any_of(availableQuests.begin(), availableQuests.end(),
+                                     [quest](const AvailableQuest& offer) { return offer.questData.Get() == quest; });
+    if (offered || !quest->MetPrerequisites() || (activeQuestManager && activeQuestManager->ContainsQuest(quest))) return;
+    if (static_cast<int>(availableQuests.size()) >= Max_AvailableQuest && !availableQuests.empty()) availableQuests.pop_back();
+    availableQuests.emplace_back(quest);
+    onQuestListUpdate.Raise();
 }
 
 void QuestManager::LockAllQuests() {

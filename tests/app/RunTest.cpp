@@ -79,8 +79,8 @@ protected:
     }
 
     // `environment` is put before the program as `env` takes it ("-u NAME", "NAME=value").
-    Ran Run(const std::vector<std::string>& args, const std::string& environment = {}) const {
-        std::string command = "env " + environment + " timeout 240 " + Quoted(VORNEL_APP);
+    Ran Run(const std::vector<std::string>& args, const std::string& environment = {}, int timeoutSeconds = 240) const {
+        std::string command = "env " + environment + " timeout " + std::to_string(timeoutSeconds) + " " + Quoted(VORNEL_APP);
         for (const auto& arg : args) command += " " + Quoted(arg);
         // What a day run does at its day ends is tested here, not how long a day is: ten times as
         // fast, which keeps these runs short under the sanitizers.
@@ -214,6 +214,28 @@ TEST_F(RunTest, OptionsThatCannotGoTogetherAreRefusedBeforeAnythingRuns) {
         EXPECT_EQ(ran.errLines[0].rfind("vornel: ", 0), 0u) << ran.errLines[0];
         EXPECT_NE(ran.Err().find("Usage: vornel"), std::string::npos);
     }
+}
+
+// The tutorial's demo plays a new lab through the whole tutorial by taps and drags alone: the saved
+// tutorial record says it ended, and nothing went wrong on the way.
+TEST_F(RunTest, TheTutorialDemoTakesANewLabToTheEndOfTheTutorial) {
+    const fs::path script = fs::path(VORNEL_TEST_ASSETS) / ".." / ".." / "scripts" / "demo" / "tutorial.script";
+    std::ifstream in(script);
+    std::string first;
+    ASSERT_TRUE(std::getline(in, first)) << script;
+    const std::string marker = "# options:";
+    ASSERT_EQ(first.rfind(marker, 0), 0u);
+    std::vector<std::string> args{"--headless", "--script", fs::absolute(script).string(), "--data-dir", data.string()};
+    std::istringstream options(first.substr(marker.size()));
+    for (std::string option; options >> option;) args.push_back(option);
+    // A long run: the whole tutorial, under the sanitizers too.
+    const Ran ran = Run(args, "-C " + Quoted(root.string()), 900);
+    ASSERT_EQ(ran.exitCode, 0) << ran.Err();
+    bool ended = false;
+    for (const auto& [name, json] : SavesOf(data))
+        ended = ended || (json.find("\"isMainTutorialComplete\":true") != std::string::npos &&
+                          json.find("\"currentTutorialState\":-1") != std::string::npos);
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace

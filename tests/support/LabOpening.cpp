@@ -2,6 +2,12 @@
 
 #include "base/debug/DebugSettings.h"
 #include "engine/data/Assets.h"
+#include <memory>
+
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "lab/stations/LabStationManager.h"
 #include "progression/dilemmas/DilemmaManager.h"
@@ -58,6 +64,13 @@ bool OpenTheLab(TestWorld& tw, bool debugMode) {
     PassTheOpening();
     tw.StepSeconds(1.5);
     return true;
+}
+
+void UsePhoneScreen(TestWorld& world) {
+    Engine::RenderSystem::Of(world.World()).SetRenderer(std::make_unique<Engine::NullRenderer>(glm::ivec2{1080, 1920}));
+    Engine::Screen::SetSize(1080, 1920);
+    Engine::EventSystem::Install(world.World());
+    world.UseInput();
 }
 
 }  // namespace Testing

@@ -18,6 +18,9 @@ void PassTheOpening();
 // lab settle for a second and a half. False when the scene would not load.
 bool OpenTheLab(TestWorld& tw, bool debugMode = false);
 
+// A phone-sized screen (1080 x 1920, drawn nowhere) with touch input, for a lab loaded as a player sees it.
+void UsePhoneScreen(TestWorld& world);
+
 // Steps until the scene loader has finished bringing in the scene (at most fifteen seconds of
 // frames); true when that scene is the active one.
 bool StepUntilLoaded(TestWorld& tw, const std::string& scene);

@@ -18,6 +18,7 @@
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "gameui/drag/DishActionUI.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 #include "tutorial/SavedTutorialManager.h"
 #include "tutorial/TutorialManager.h"
@@ -31,10 +32,7 @@ using Vornel::Tutorial::TutorialManager;
 class WelcomeInTheLab : public ::testing::Test {
 protected:
     void LoadTheLab() {
-        Engine::RenderSystem::Of(tw.World()).SetRenderer(std::make_unique<Engine::NullRenderer>(glm::ivec2{1080, 1920}));
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::EventSystem::Install(tw.World());
-        tw.UseInput();
+        Testing::UsePhoneScreen(tw);
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
         tw.Step();
     }

@@ -70,7 +70,9 @@ void Tut_IntroduceCultureDishUI::InstructUserToFeed() {
 }
 
 void Tut_IntroduceCultureDishUI::OnDishFed() {
-    if (Farm::CultureDish* dish = DisplayedDish()) dish->SetFeedLevel_Percentage(1.0f, true);
+    After(FEED_SETTLE_SECONDS, [] {
+        if (Farm::CultureDish* dish = DisplayedDish()) dish->SetFeedLevel_Percentage(1.0f, true);
+    });
     FinishStory([this] { OnFedCells(); });
     if (auto* screen = DishScreen()) screen->DisableAllButtons(false);
 }

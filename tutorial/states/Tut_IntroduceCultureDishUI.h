@@ -38,6 +38,9 @@ private:
     void ShowHowToFeedPopUp();
     void InstructUserToFeed();
     void OnDishFed();
+    // The dropped feed button goes into the dish as its shrink ends: the dish is topped up after
+    // that, or the feed would find it full and say so.
+    static constexpr float FEED_SETTLE_SECONDS = 1.0f;
     void OnFedCells();
     void PostFeedTutorial();
     void FeedCellsFinish();

@@ -130,4 +130,50 @@ TEST_F(QuestContentTest, AProjectThatClaimsEveryKindOfCellNamesEachOne) {
     }
 }
 
+// What the lab learns after the tutorial (splitting, then differentiating) is asked for only once the
+// lab has learned it: such a project waits for the dish screen's flag, so a new lab is never offered
+// a project it cannot win.
+TEST_F(QuestContentTest, AProjectNeedingSplittingOrDifferentiatingWaitsUntilTheLabCanDoIt) {
+    using Vornel::Farm::BaseCellDataEnum;
+    using Flag = Qev::Variables::BoolVariable;
+    Flag* splitting = Engine::Assets::Load<Flag>("Farm/Unlocks/VAR_HAS_UNLOCKED_SPLITTING");
+    Flag* differentiating = Engine::Assets::Load<Flag>("Farm/Unlocks/VAR_HAS_UNLOCKED_DIFFERENTIATE");
+    ASSERT_NE(splitting, nullptr);
+    ASSERT_NE(differentiating, nullptr);
+    auto needs = [](const BaseQuestRequirements& goal, bool& split, bool& differentiate) {
+        const std::string action = goal.QuestAction() != nullptr ? goal.QuestAction()->GetName() : "";
+        split = split || action == "GA_SPLIT_CELLS";
+        differentiate = differentiate || action.starts_with("GA_DIFFERENTIATE_") || action.starts_with("GA_PAPER_") ||
+                        action == "GA_DISCOVER_NEW_CELL" ||
+                        (goal.CellGoal() != nullptr && goal.CellGoal()->attachedEnum != BaseCellDataEnum::CELL_Stem);
+    };
+    auto check = [&](const BaseQuestData& quest, bool split, bool differentiate) {
+        const std::string name = quest.GetName();
+        for (const bool canSplit : {false, true})
+            for (const bool canDifferentiate : {false, true}) {
+                splitting->Value(canSplit);
+                differentiating->Value(canDifferentiate);
+                const bool winnable = (!split || canSplit) && (!differentiate || canDifferentiate);
+                EXPECT_EQ(quest.MetPrerequisites(), winnable)
+                    << name << " with splitting " << canSplit << ", differentiating " << canDifferentiate;
+            }
+    };
+    int waiting = 0;
+    for (const BaseQuestData* quest : projects) {
+        bool split = false, differentiate = false;
+        for (const BaseQuestRequirements& goal : quest->requirements) needs(goal, split, differentiate);
+        check(*quest, split, differentiate);
+        waiting += split || differentiate;
+    }
+    for (const RandomQuestData* quest : templates) {
+        bool split = false, differentiate = false;
+        for (const auto& alternative : quest->randomRequirement) needs(alternative.standardRequirement, split, differentiate);
+        check(*quest, split, differentiate);
+        waiting += split || differentiate;
+    }
+    EXPECT_GE(waiting, 20);
+    splitting->Value(true);
+    differentiating->Value(true);
+}
+
 }  // namespace
