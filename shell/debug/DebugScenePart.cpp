@@ -215,6 +215,21 @@ Node& BuildDebugMenu(Node& menus, DebugToolsPanel& panel) {
         m.contentViewContainer = &variables.GetNode();
     });
     BuildLabPage(*entries[2].container, panel);
+    // The tab of the page shown is filled, the others outlined.
+    std::vector<Engine::Ref<Qev::UI::GraphicalButton>> tabButtons;
+    for (const DebugMenu::DebugMenu& entry : entries) tabButtons.emplace_back(static_cast<Qev::UI::GraphicalButton*>(entry.tab.Get()));
+    auto highlight = [tabButtons](std::size_t chosen) {
+        for (std::size_t i = 0; i < tabButtons.size(); ++i) {
+            Qev::UI::GraphicalButton* tab = tabButtons[i].Get();
+            if (tab == nullptr) continue;
+            const bool on = i == chosen;
+            Kit::Tint(*tab, on ? Theme::kPrimary : Theme::kPanel, on ? Theme::kPrimaryPressed : Theme::kSecondaryPressed);
+            if (tab->textComponent) tab->textComponent->color = on ? Theme::kPanel : Theme::kPrimary;
+        }
+    };
+    for (std::size_t i = 0; i < tabButtons.size(); ++i)
+        tabButtons[i]->Keep(tabButtons[i]->onClick.Add([highlight, i] { highlight(i); }));
+    highlight(0);
     root.AddComponentWith<DebugMenu::DEBUG_Menu>([&](DebugMenu::DEBUG_Menu& m) { m.debugMenus = entries; });
     panel.openDebugVarMenu = &root;
     panel.openDebugVarMenuCloseButton = frame.close;
