@@ -1,7 +1,9 @@
 // The lab's HUD: along the top the grant, the reputation, the lab's stats and the clock with its
 // speed and skip-day buttons; along the bottom the menu bar. The root moves both borders off the
 // screen while a menu, story or dilemma has it.
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -274,29 +276,41 @@ T* Menu(const char* name) {
     return node != nullptr ? node->GetComponent<T>() : nullptr;
 }
 
+// The bar's buttons, left to right.
+struct BarEntry {
+    const char* name;
+    const char* art;
+    const char* caption;
+    Engine::Color disc;
+};
+
 NewHamburgerMenu* BuildMenuBar(Node& bottom) {
-    Kit::Panel panel = Kit::MakePanel(bottom, "MenuBar", {984.0f, 210.0f});
-    panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {984.0f, 210.0f});
-    RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 0.0f, 40.0f, 0.0f, 0.0f);
+    const BarEntry entries[] = {
+        {"CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed},
+        {"ResearchProjects", ShellTemplates::Art::kResearch, "RESEARCH", Theme::kReputation},
+        {"Freezer", ShellTemplates::Art::kFreezer, "FREEZER", Theme::Hex(0x3F7FD8)},
+        {"Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk},
+    };
+    constexpr float kBarWidth = 1032.0f;
+    constexpr float kBarHeight = 224.0f;
+    Kit::Panel panel = Kit::MakePanel(bottom, "MenuBar", {kBarWidth, kBarHeight});
+    panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {kBarWidth, kBarHeight});
+    RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 8.0f, 56.0f, 8.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
     // Each button gets an equal share of the bar, however many this lab has.
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
     layout->childForceExpandWidth = true;
     layout->childForceExpandHeight = false;
-    Engine::Button* dish =
-        ShellTemplates::CaptionedIconButton(row.GetNode(), "CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed, {});
-    Engine::Button* research = ShellTemplates::CaptionedIconButton(row.GetNode(), "ResearchProjects", ShellTemplates::Art::kResearch,
-                                                                   "RESEARCH", Theme::kReputation, {});
-    Engine::Button* freezer = ShellTemplates::CaptionedIconButton(row.GetNode(), "Freezer", ShellTemplates::Art::kFreezer, "FREEZER",
-                                                                  Theme::Hex(0x3F7FD8), {});
-    Engine::Button* settings =
-        ShellTemplates::CaptionedIconButton(row.GetNode(), "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk, {});
+    const float slot = (kBarWidth - 16.0f) / static_cast<float>(std::size(entries));
+    std::vector<Engine::Button*> buttons;
+    for (const BarEntry& entry : entries)
+        buttons.push_back(ShellTemplates::SlotIconButton(row.GetNode(), entry.name, entry.art, entry.caption, entry.disc, slot));
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
-        bar.cultureDishButton = dish;
-        bar.researchProjectButton = research;
-        bar.freezerButton = freezer;
+        bar.cultureDishButton = buttons[0];
+        bar.researchProjectButton = buttons[1];
+        bar.freezerButton = buttons[2];
         bar.freezerMenu = Menu<Vornel::UI::PopUpMenuEditorController>(Vornel::Lab::FreezerMenuTemplate::kFreezerMenu);
-        bar.settingsButton = settings;
+        bar.settingsButton = buttons[3];
         bar.settingMenu = Menu<LabSettingsMenuUI>(LabSettingsMenuTemplate::kLabSettingsMenu);
         bar.informationGlossaryMenu = Menu<Vornel::UI::InformationGlossary>(Vornel::UI::MenuTemplates::kInformationGlossary);
         bar.hideButtonsWithoutScreens = true;
