@@ -45,14 +45,6 @@ constexpr const char* kVariableItem = "DebugVariableItem";
 constexpr const char* kDilemmaEntry = "DebugDilemmaEntry";
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-Engine::Image* Face(Node& node, Engine::Color color) {
-    auto* image = node.AddComponent<Engine::Image>();
-    image->sprite = Kit::Art(Theme::Art::kButton);
-    image->type = Engine::Image::Type::Sliced;
-    image->color = color;
-    return image;
-}
-
 // A list that scrolls within the rect; its content grows downwards.
 RectTransform& ScrollList(RectTransform& view, float spacing) {
     view.GetNode().AddComponent<Engine::RectMask2D>();
@@ -84,7 +76,7 @@ Engine::Text* RowName(Node& row, float width) {
 
 void BuildActionItem(Node& root) {
     RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {900.0f, 100.0f});
-    Face(root, Theme::kPanelAlt)->raycastTarget = false;
+    Kit::Sliced(root, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
     Engine::Text* name = RowName(root, 600.0f);
     auto* send = Kit::MakeButton(root, "Send", "SEND", ButtonStyle::Primary, {200.0f, 80.0f});
     send->GetComponent<RectTransform>()->Set({1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {200.0f, 80.0f});
@@ -96,10 +88,10 @@ void BuildActionItem(Node& root) {
 
 void BuildVariableItem(Node& root) {
     RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {900.0f, 100.0f});
-    Face(root, Theme::kPanelAlt)->raycastTarget = false;
+    Kit::Sliced(root, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
     Engine::Text* name = RowName(root, 560.0f);
     RectTransform& field = Kit::Rect(root, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {280.0f, 80.0f});
-    Face(field.GetNode(), Theme::kPanel);
+    Kit::Sliced(field.GetNode(), Theme::Art::kButton, Theme::kPanel);
     Engine::Text* typed = Kit::FillLabel(field.GetNode(), "Text", "", TextStyle::Label, Theme::kInk, TextAlignment::MiddleRight,
                                          20.0f, 0.0f, 20.0f, 0.0f);
     typed->wrap = false;
