@@ -26,6 +26,7 @@
 #include "shell/debug/StandaloneInputModuleCustom.h"
 #include "shell/hud/Temp_UIManager.h"
 #include "shell/menu/LabSettingsMenuTemplate.h"
+#include "shell/menu/LabSettingsMenuUI.h"
 
 namespace Vornel {
 
@@ -171,6 +172,13 @@ void BuildLabPage(Node& page, DebugToolsPanel& panel) {
     auto* hundred = Kit::MakeButton(page, "Stem100", "+100 STEM CELLS FROZEN", ButtonStyle::Primary, {900.0f, 96.0f});
     hundred->Keep(hundred->onClick.Add([owner, stem] {
         if (owner) owner->DEBUG_ADD_CELL_100(stem.Get());
+    }));
+    // The settings menu's way to play out the whole main story, asked first.
+    auto* queue = Kit::MakeButton(page, "QueueStory", "QUEUE THE WHOLE STORY", ButtonStyle::Danger, {900.0f, 96.0f});
+    queue->Keep(queue->onClick.Add([] {
+        Node* node = Engine::World::Current().Find(std::string(UI::GameUiTemplates::kGameUiCanvas) + "/" + UI::GameUiTemplates::kMenuLayer +
+                                                   "/" + Lab::LabSettingsMenuTemplate::kLabSettingsMenu);
+        if (auto* settings = node != nullptr ? node->GetComponent<Lab::LabSettingsMenuUI>() : nullptr) settings->QueueAllMainStories();
     }));
     auto* happy = Kit::MakeButton(page, "Happy", "STAFF HAPPIER BY 0.1", ButtonStyle::Primary, {900.0f, 96.0f});
     happy->Keep(happy->onClick.Add([owner] {
