@@ -291,17 +291,17 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
         {"Freezer", ShellTemplates::Art::kFreezer, "FREEZER", Theme::Hex(0x3F7FD8)},
         {"Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk},
     };
-    constexpr float kBarWidth = 1032.0f;
+    constexpr float kBarWidth = 1048.0f;
     constexpr float kBarHeight = 224.0f;
     Kit::Panel panel = Kit::MakePanel(bottom, "MenuBar", {kBarWidth, kBarHeight});
     panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {kBarWidth, kBarHeight});
-    RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 8.0f, 56.0f, 8.0f, 0.0f);
+    RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 4.0f, 56.0f, 4.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
     // Each button gets an equal share of the bar, however many this lab has.
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
     layout->childForceExpandWidth = true;
     layout->childForceExpandHeight = false;
-    const float slot = (kBarWidth - 16.0f) / static_cast<float>(std::size(entries));
+    const float slot = (kBarWidth - 8.0f) / static_cast<float>(std::size(entries));
     std::vector<Engine::Button*> buttons;
     for (const BarEntry& entry : entries)
         buttons.push_back(ShellTemplates::SlotIconButton(row.GetNode(), entry.name, entry.art, entry.caption, entry.disc, slot));

@@ -105,8 +105,9 @@ Engine::Button* ShellTemplates::SlotIconButton(Node& parent, const std::string& 
     const float diameter = std::clamp(slotWidth - 28.0f, Theme::kMinTapHeight, 136.0f);
     // The disc sits high in the slot, so two caption lines fit under it.
     Engine::Button* button = IconButton(parent, name, art, disc, {0.0f, 0.0f}, diameter);
-    // Captions may reach a little into the gaps between discs: their neighbours are short.
-    const float width = slotWidth + 28.0f;
+    // Captions may reach a little into the gaps between discs, so a long one goes between short
+    // ones, not at an end of the bar.
+    const float width = slotWidth + 20.0f;
     // A narrow slot puts each word of a two-word caption on its own line; one long word shrinks
     // to fit, the rest keep one size.
     std::string text = caption;
@@ -117,7 +118,7 @@ Engine::Button* ShellTemplates::SlotIconButton(Node& parent, const std::string& 
     label->wrap = false;
     label->bestFit = true;
     label->minSize = Theme::kCaptionSize - 10;
-    label->maxSize = slotWidth < 200.0f ? Theme::kCaptionSize - 4 : Theme::kCaptionSize;
+    label->maxSize = slotWidth < 200.0f ? Theme::kCaptionSize - 6 : Theme::kCaptionSize;
     label->lineSpacing = 0.9f;
     label->alignment = Engine::TextAlignment::UpperCenter;
     return button;
