@@ -346,14 +346,17 @@ HamburgerUI* BuildSlidingMenu(Node& bottom, NewHamburgerMenu& bar) {
     auto button = [&](const void* menu, const char* name, const char* art, const char* caption, Engine::Color disc) -> Engine::Button* {
         if (menu == nullptr) return nullptr;
         Node& cell = Kit::Rect(grid.GetNode(), name, kCentre, kCentre, kCentre, {0.0f, 0.0f}, {210.0f, 216.0f}).GetNode();
-        return ShellTemplates::CaptionedIconButton(cell, "Button", art, caption, disc, {0.0f, 20.0f});
+        // As in the bar: two-word captions on two lines, so neighbours in a row keep apart.
+        Engine::Button* made = ShellTemplates::SlotIconButton(cell, "Button", art, caption, disc, 190.0f);
+        made->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 20.0f});
+        return made;
     };
     Engine::Button* settings = button(settingMenu, "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk);
     Engine::Button* suppliers = button(supplierMenu, "Suppliers", ShellTemplates::Art::kSuppliers, "SUPPLIERS", Theme::kPrimary);
     Engine::Button* equipment = button(equipmentMenu, "Equipment", ShellTemplates::Art::kEquipment, "EQUIPMENT", Theme::kGrant);
     Engine::Button* research = button(researchMenu, "Research", ShellTemplates::Art::kResearch, "RESEARCH", Theme::kReputation);
-    Engine::Button* achievements = button(achievementMenu, "Achievements", ShellTemplates::Art::kTrophy, "AWARDS", Theme::kAccent);
-    Engine::Button* members = button(membersMenu, "LabMembers", ShellTemplates::Art::kTeam, "TEAM", Theme::kFeed);
+    Engine::Button* achievements = button(achievementMenu, "Achievements", ShellTemplates::Art::kTrophy, "ACHIEVEMENTS", Theme::kAccent);
+    Engine::Button* members = button(membersMenu, "LabMembers", ShellTemplates::Art::kTeam, "LAB MEMBERS", Theme::kFeed);
 
     Engine::Button* toggle = ShellTemplates::IconButton(node, "Toggle", ShellTemplates::Art::kMenu, Theme::kPrimary, {}, 120.0f);
     toggle->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -24.0f}, {120.0f, 120.0f});
