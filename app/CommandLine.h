@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@ struct CommandLine {
     std::string dataDir{};
     std::string screenshot{};
     std::string script{};
+    // Not given: every run draws differently.
+    std::optional<std::uint32_t> seed{};
+    // The whole log on the console, not just its warnings and errors.
+    bool verbose = false;
+    // A new lab starts past its tutorial and lessons, with the lasting effects of their steps.
+    bool skipTutorial = false;
     bool help = false;
 
     // The arguments after the program's name. False, with the reason, on a bad command line.

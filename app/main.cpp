@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/RunOutcome.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
@@ -20,6 +21,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "shell/scenes/HeadlessDayRun.h"
 #include "shell/scenes/SceneNames.h"
+#include "tutorial/TutorialManager.h"
 
 namespace {
 
@@ -40,6 +42,9 @@ int main(int argc, char** argv) {
         std::cout << Vornel::CommandLine::Usage();
         return 0;
     }
+    // Before anything draws: one seed repeats every random choice of the run.
+    if (cl.seed) Engine::Random::InitState(*cl.seed);
+    Vornel::Tutorial::TutorialManager::skipMainTutorialInNewLabs = cl.skipTutorial;
     // Before anything is built or written: a window that cannot open ends the run at once.
     if (!cl.headless) {
         if (const std::string why = Engine::WindowUnavailableReason(); !why.empty()) {
@@ -62,6 +67,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
+    // The log file keeps everything; a player at the terminal wants only what went wrong.
+    Qev::ConsoleLog::ConsoleMode =
+        cl.verbose ? Qev::ConsoleLog::ConsoleShows::Everything : Qev::ConsoleLog::ConsoleShows::ProblemsOnce;
     Qev::ConsoleLog::InstallAsEngineReporter();
 
     Engine::World world;
@@ -98,6 +106,7 @@ int main(int argc, char** argv) {
     if (code == 0 && player && player->Failed()) code = 1;
     if (code == 0 && !Engine::RenderSystem::Of(world).ClosingScreenshotOk()) code = 1;
     world.Shutdown();
+    Qev::ConsoleLog::SummariseConsole();
     for (const std::string& problem : Vornel::RunOutcome::Problems()) {
         std::cerr << "vornel: " << problem << "\n";
         code = code == 0 ? 1 : code;

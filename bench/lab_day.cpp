@@ -6,70 +6,21 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/Console.h"
 #include "engine/core/UnattendedRun.h"
 #include "engine/core/World.h"
-#include "engine/data/Assets.h"
 #include "lab/clock/DaySimulator.h"
-#include "lab/farm/BaseCellData.h"
-#include "lab/farm/CultureDish.h"
-#include "lab/farm/FarmManager.h"
-#include "lab/stations/FeedingLabStation.h"
-#include "lab/stations/LabStationManager.h"
-#include "lab/stations/StemCellStation.h"
-#include "staff/hiring/StaffCollaborationManager.h"
-#include "staff/placement/DragAndDropStaffMember.h"
-#include "staff/roster/PlayerStaffMember.h"
-#include "staff/roster/StaffManager.h"
-#include "staff/roster/StaffMemberDataAsset.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabCrew.h"
 #include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using Vornel::DaySimulator;
-using Vornel::Farm::FarmManager;
 
 constexpr int kDayFrames = 18000;
-
-// Every dish unlocked, each with 30 stem cells and half its room in feed.
-bool FillEveryDish() {
-    if (!FarmManager::Exist()) return false;
-    FarmManager& farm = *FarmManager::instance;
-    for (std::size_t i = 1; i < farm.CultureDishes().size(); ++i) farm.UnlockNewDish();
-    auto* stem = Vornel::Farm::BaseCellData::GetByEnum(Vornel::Farm::BaseCellDataEnum::CELL_Stem);
-    for (const auto& dish : farm.CultureDishes()) {
-        if (!dish || !dish->HasBeenUnlocked()) return false;
-        dish->ClearDish();
-        if (!dish->AddCells(30, 0, stem) || !dish->SetFeedLevel_Percentage(0.5f, true)) return false;
-    }
-    return true;
-}
-
-// Four collaborators join the player; all five go to work.
-bool PutFiveStaffToWork(Testing::TestWorld& tw) {
-    using namespace Vornel::Staff;
-    using Vornel::Lab::Station::LabStationManager;
-    if (!StaffManager::Exist() || !StaffCollaborationManager::Exist() || !LabStationManager::Exist()) return false;
-    std::vector<StaffMember*> team{StaffManager::instance->userStaffMember.Get()};
-    for (const char* name : {"STAFF_PriyaNatarajan", "STAFF_KwameAsante", "STAFF_SofiaMarchetti", "STAFF_IbrahimDiallo"}) {
-        auto* definition = Engine::Assets::Load<StaffMemberDataAsset>(StaffMemberDataAsset::DATA_LOCATION + name);
-        StaffCollaborationManager::instance->ForceAddStaff(definition);
-        team.push_back(StaffManager::GetStaffMemberFromSettings(definition));
-    }
-    tw.Step(2);  // the newcomers' characters stand up before they can be carried
-    LabStationManager& stations = *LabStationManager::instance;
-    auto* medium = static_cast<Vornel::Lab::Station::BaseLabStation*>(stations.MediumLabStation());
-    auto* stem = static_cast<Vornel::Lab::Station::BaseLabStation*>(stations.StemCellStation());
-    for (StaffMember* member : team)
-        if (member == nullptr || !member->dragAndDrop) return false;
-    return team[0]->dragAndDrop->MoveToLabStation(medium) && team[1]->dragAndDrop->MoveToLabStation(medium) &&
-           team[2]->dragAndDrop->MoveToLabStation(stem) && team[3]->dragAndDrop->MoveToLabStation(stem) &&
-           team[4]->dragAndDrop->SendToStaffRoom();
-}
 
 void BM_LabDay(benchmark::State& state) {
     Engine::Console::SetSink([](Engine::ConsoleEntry, const std::string&) {});
@@ -89,11 +40,11 @@ void BM_LabDay(benchmark::State& state) {
         tw->Step();  // the clock's start; its day begins on the next frame
         Testing::PassTheOpening();
         tw->StepSeconds(1.5);  // the welcome's end opens the stations
-        if (!FillEveryDish()) {
+        if (!Testing::FillEveryDish()) {
             state.SkipWithError("the lab's dishes could not all be filled");
             break;
         }
-        if (!PutFiveStaffToWork(*tw)) {
+        if (!Testing::PutFiveStaffToWork(*tw)) {
             state.SkipWithError("five staff could not be put to work");
             break;
         }

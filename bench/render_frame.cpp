@@ -33,6 +33,7 @@ struct Scene {
     std::vector<Engine::Rect> textBoxes;
     Engine::Subscription ui;
     Engine::Sprite* picture = nullptr;
+    Engine::SpriteTexture pictureAt48;
     bool changeTexts = false;
     int frame = 0;
 
@@ -63,7 +64,7 @@ struct Scene {
     }
 
     void DrawUi(Engine::Renderer& r) {
-        Engine::Texture* texture = picture->TextureForSize(48, 48);
+        const Engine::Texture* texture = pictureAt48.For(*picture, 48, 48);
         for (int i = 0; i < kPictures; ++i) {
             const float x = static_cast<float>((i % 11) * 49), y = static_cast<float>((i / 11) * 48);
             const Engine::Color tint = i % 11 == 0 ? Engine::Color{0.6f, 0.9f, 1.0f, 0.8f} : Engine::Color::White();

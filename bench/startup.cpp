@@ -5,6 +5,11 @@
 //   BM_PeakMemoryAfterALabDay        the game started straight in the lab, one in-game day played
 //                                    headless, then quit: the process's peak resident memory
 //                                    (rss_mb, goal under 100 MB)
+//   BM_PeakMemoryDrawingTheWelcome   as a window runs it, every frame drawn (in software, 540 x 960):
+//                                    from the splash through a new game's welcome story into the
+//                                    lab, then a lab day at twenty times the speed; the peak
+//                                    resident memory of a process doing only that (rss_mb, goal
+//                                    under 120 MB)
 // Each run starts on a fresh data folder.
 #include <benchmark/benchmark.h>
 
@@ -18,7 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "lab/clock/DaySimulator.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/TestWorld.h"
@@ -105,4 +116,81 @@ BENCHMARK(BM_PeakMemoryAfterALabDay)->UseManualTime()->Unit(benchmark::kMillisec
 
 }  // namespace
 
-BENCHMARK_MAIN();
+namespace {
+
+// The demo's way into the lab (window points of the 540 x 960 window): the consent, a new game in
+// slot 1, a scientist made, the welcome story tapped through line by line and closed.
+constexpr const char* kThroughTheWelcome = R"(60 tap 270 670
+110 tap 270 430
+160 tap 270 520
+270 tap 352 875
+320 tap 366 609
+420 tap 270 300
+450 tap 270 300
+480 tap 270 300
+510 tap 270 300
+540 tap 270 300
+570 tap 270 899
+)";
+
+// In a child process of its own, so that its peak is its own: 0 when the day ended.
+int DrawTheWelcomeAndADay() {
+    Testing::TestWorld tw;
+    Engine::World& world = tw.World();
+    if (!Engine::RenderSystem::Of(world).UseSoftwareRenderer(540, 960)) return 2;
+    tw.UseInput();
+    Engine::EventSystem::Install(world);
+    Engine::InputScript script;
+    std::vector<std::string> errors;
+    if (!Engine::InputScript::Parse(kThroughTheWelcome, "welcome", script, errors)) return 3;
+    Engine::ScriptPlayer::Install(world, script);
+    world.LoadScene(Vornel::SceneNames::kFirst);
+    tw.Step(720);
+    if (!Vornel::DaySimulator::Exist()) return 4;
+    bool ended = false;
+    Engine::Subscription endOfDay = Vornel::DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
+    Engine::Time::SetTimeScale(20.0f);
+    for (int frame = 0; frame < 2000 && !ended; ++frame) tw.Step();
+    return ended ? 0 : 5;
+}
+
+constexpr const char* kChildArgument = "--draw-the-welcome-and-a-day";
+
+void BM_PeakMemoryDrawingTheWelcome(benchmark::State& state) {
+    double peak = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        // This program again, doing only that: a fresh process, so the peak is the run's alone.
+        std::string self = "/proc/self/exe", argument = kChildArgument;
+        char* argv[] = {self.data(), argument.data(), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int status = 0;
+        rusage usage{};
+        const bool ran = posix_spawn(&pid, self.c_str(), &quiet, nullptr, argv, environ) == 0 &&
+                         wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (!ran || WEXITSTATUS(status) != 0) {
+            state.SkipWithError(("the welcome could not be played through (" + std::to_string(WEXITSTATUS(status)) + ")").c_str());
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+    state.counters["rss_mb"] = peak;
+}
+BENCHMARK(BM_PeakMemoryDrawingTheWelcome)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == kChildArgument) return DrawTheWelcomeAndADay();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,10 +4,13 @@
 // with the layout pass, the draw walk and the event system's per-frame work included. Each run
 // also reports the heap allocations of a warm frame (allocs_per_frame): the goal is none.
 //
-// BM_UiFrame_LabScreen is the lab as a player sees it at its busiest: the running lab scene with a
-// stand-in for the HUD (counters and bars), the culture-dish screen with twenty animated cell
-// pictures, the suppliers' tabbed menu over it with thirty rows, an are-you-sure popup over the
-// grey fade, and a finger held down on the popup. Goal: under 4 ms a frame, no allocation.
+// The lab's own screens, as a player reaches them, each a running lab scene with its HUD:
+//   BM_UiFrame_DishWithPopup   the culture-dish screen over the lab, twenty animated cell pictures,
+//                              asking are-you-sure over the grey fade, a finger held on the popup
+//   BM_UiFrame_MenuOverTheLab  the suppliers' tabbed menu over the lab with thirty rows
+//   BM_UiFrame_LabWithStaff    the lab itself with five staff at work
+// Goal: under 3 ms a frame in software at 540 x 960, no allocation once warm; all texts changing
+// under 4 ms.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -31,6 +34,7 @@
 #include "presentation/widgets/LerpToSlider.h"
 #include "presentation/widgets/SlidingNumberText.h"
 #include "shell/scenes/SceneNames.h"
+#include "support/LabCrew.h"
 #include "support/LabOpening.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -196,81 +200,62 @@ struct Scene {
     }
 };
 
+// The lab scene after its welcome, with every dish growing; then one of the screens above.
 struct LabScreen {
+    enum class Show { DishWithPopup, MenuOverTheLab, LabWithStaff };
     Testing::TestWorld tw;
     int frame = 0;
     glm::vec2 finger{270.0f, 470.0f};
+    bool holdFinger = false;
 
-    LabScreen() {
+    explicit LabScreen(Show show) {
         Engine::World& world = tw.World();
         Engine::RenderSystem::Of(world).UseSoftwareRenderer(kWidth, kHeight);
         world.LoadScene(Vornel::SceneNames::kLab);
         tw.Step(2);
         Testing::PassTheOpening();
-        tw.StepSeconds(1.0);
-        BuildHud(world);
+        tw.StepSeconds(1.5);
         auto& farm = *Vornel::Farm::FarmManager::instance;
         Vornel::Farm::CultureDish* main = farm.CultureDishes()[0].Get();
         main->ClearDish();
         main->AddCells(80, 20, Vornel::Farm::BaseCellData::GetByEnum(Vornel::Farm::BaseCellDataEnum::CELL_Stem));
         main->SetFeedLevel_Percentage(1.0f, true);
-        Vornel::Farm::CultureDishSwapManager::instance->OpenCultureUI();
-        tw.StepSeconds(1.0);
-
-        Engine::Node* menus = world.Find(std::string(Vornel::UI::GameUiTemplates::kGameUiCanvas) + "/" +
-                                         Vornel::UI::GameUiTemplates::kMenuLayer);
-        auto* suppliers = menus->FindChild(Vornel::UI::MenuTemplates::kSupplierUIMenu)->GetComponent<Vornel::UI::SupplierUIMenu>();
-        Engine::Node* offers = suppliers->page_1->Find("OffersView/Offers");
-        for (int i = 0; i < 30; ++i)
-            Vornel::UI::MenuTemplates::MakeListRow(*offers, "Offer" + std::to_string(i), "Farm/Cells/Art/StemCell",
-                                                   "Supplier " + std::to_string(i + 1), "Boxes of fifty", "$800");
-        suppliers->OpenMenu();
-        Vornel::UI::VornelPopupManager::instance->ShowAreYouSurePopup([] {}, [] {}, "BUY FIFTY STEM CELLS FOR $800?");
-        tw.StepSeconds(1.0);
-        tw.InjectTouch(0, Engine::TouchPhase::Began, finger);
-        tw.Step();
-    }
-
-    // What the HUD shows along the top: four counters and three bars.
-    void BuildHud(Engine::World& world) {
-        namespace Theme = Vornel::UI::Theme;
-        using Kit = Vornel::UI::GameUiKit;
-        Engine::Node* root = world.CreateNode("HudStandIn");
-        Engine::RectTransform::Of(*root);
-        root->AddComponent<Engine::Canvas>()->referenceResolution = Theme::kReferenceResolution;
-        Kit::Panel bar = Kit::MakePanel(*root, "Counters", {984, 136}, {0, 840});
-        const Vornel::UI::IconKind icons[] = {Vornel::UI::IconKind::Grant, Vornel::UI::IconKind::Reputation,
-                                              Vornel::UI::IconKind::Feed, Vornel::UI::IconKind::Cells};
-        for (int i = 0; i < 4; ++i) {
-            const float x = -369.0f + 246.0f * static_cast<float>(i);
-            Kit::Icon(bar.body->GetNode(), icons[i], {x - 60, 0}, 80);
-            Engine::Text* label = Kit::Label(bar.body->GetNode(), "Value", "0", Vornel::UI::TextStyle::Label, Theme::kInk,
-                                             Engine::TextAlignment::MiddleLeft);
-            label->GetRectTransform().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {x - 12, 0}, {150, 60});
-            label->GetNode().AddComponentWith<Qev::UI::SlidingNumberText>([&](Qev::UI::SlidingNumberText& t) {
-                t.numberText = label;
-                t.isInt = true;
-                t.currentNumber = t.desiredNumber = 1200.0f * static_cast<float>(i + 1);
-            });
+        switch (show) {
+            case Show::DishWithPopup:
+                Vornel::Farm::CultureDishSwapManager::instance->OpenCultureUI();
+                tw.StepSeconds(1.0);
+                // What freezing the dish asks first.
+                Vornel::UI::VornelPopupManager::instance->ShowAreYouSurePopup([] {}, [] {}, "FREEZE THIS DISH?");
+                holdFinger = true;
+                break;
+            case Show::MenuOverTheLab: {
+                Engine::Node* menus = world.Find(std::string(Vornel::UI::GameUiTemplates::kGameUiCanvas) + "/" +
+                                                 Vornel::UI::GameUiTemplates::kMenuLayer);
+                auto* suppliers =
+                    menus->FindChild(Vornel::UI::MenuTemplates::kSupplierUIMenu)->GetComponent<Vornel::UI::SupplierUIMenu>();
+                Engine::Node* offers = suppliers->page_1->Find("OffersView/Offers");
+                for (int i = 0; i < 30; ++i)
+                    Vornel::UI::MenuTemplates::MakeListRow(*offers, "Offer" + std::to_string(i), "Farm/Cells/Art/StemCell",
+                                                           "Supplier " + std::to_string(i + 1), "Boxes of fifty", "$800");
+                suppliers->OpenMenu();
+                break;
+            }
+            case Show::LabWithStaff:
+                Testing::FillEveryDish();
+                Testing::PutFiveStaffToWork(tw);
+                break;
         }
-        for (int i = 0; i < 3; ++i) {
-            Engine::RectTransform& slot = Kit::Rect(*root, "Bar" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                    {0.5f, 0.5f}, {-320.0f + 320.0f * static_cast<float>(i), 740.0f}, {280, 28});
-            slot.GetNode().AddComponent<Engine::Image>()->color = Theme::kPanelAlt;
-            Engine::RectTransform& fill = Kit::Fill(slot.GetNode(), "Fill");
-            fill.GetNode().AddComponent<Engine::Image>()->color = Theme::kPrimary;
-            auto* slider = slot.GetNode().AddComponentWith<Engine::Slider>([&](Engine::Slider& s) { s.fillRect = &fill; });
-            slot.GetNode().AddComponentWith<Qev::UI::LerpToSlider>([&](Qev::UI::LerpToSlider& l) {
-                l.slider = slider;
-                l.currentNumber = l.desiredNumber = 0.3f * static_cast<float>(i + 1);
-            });
+        tw.StepSeconds(1.0);
+        if (holdFinger) {
+            tw.InjectTouch(0, Engine::TouchPhase::Began, finger);
+            tw.Step();
         }
     }
 
     void Frame() {
         ++frame;
         // Held down, drifting a little over the popup.
-        tw.InjectTouch(0, Engine::TouchPhase::Moved, finger + glm::vec2(static_cast<float>(frame % 3), 0.0f));
+        if (holdFinger) tw.InjectTouch(0, Engine::TouchPhase::Moved, finger + glm::vec2(static_cast<float>(frame % 3), 0.0f));
         tw.Step();
     }
 };
@@ -292,10 +277,13 @@ void Measure(benchmark::State& state, SceneT& scene, int warm) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
-void BM_UiFrame_LabScreen(benchmark::State& state) {
-    LabScreen scene;
+void RunLab(benchmark::State& state, LabScreen::Show show) {
+    LabScreen scene(show);
     Measure(state, scene, 300);
 }
+void BM_UiFrame_DishWithPopup(benchmark::State& state) { RunLab(state, LabScreen::Show::DishWithPopup); }
+void BM_UiFrame_MenuOverTheLab(benchmark::State& state) { RunLab(state, LabScreen::Show::MenuOverTheLab); }
+void BM_UiFrame_LabWithStaff(benchmark::State& state) { RunLab(state, LabScreen::Show::LabWithStaff); }
 
 void RunFrames(benchmark::State& state, bool changeTexts, bool movePointer) {
     Scene scene(changeTexts, movePointer);
@@ -311,7 +299,9 @@ void BM_UiFrame_PointerMoving(benchmark::State& state) { RunFrames(state, false,
 BENCHMARK(BM_UiFrame_TextsUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame_AllTextsChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame_PointerMoving)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiFrame_LabScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame_DishWithPopup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame_MenuOverTheLab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame_LabWithStaff)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

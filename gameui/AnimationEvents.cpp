@@ -2,10 +2,11 @@
 
 #include "engine/anim/Animator.h"
 
+namespace Vornel::UI {
+
 void AnimationEvents::OnCreated() {
-    if (auto* animator = GetComponent<Engine::Animator>()) Keep(animator->RegisterEvent(kEventName, [this] { AnimationEnded(); }));
+    if (auto* animator = GetComponent<Engine::Animator>())
+        Keep(animator->RegisterEvent(kAnimationEnded, [this] { AnimationEnded(); }));
 }
 
-void AnimationEvents::AnimationEnded() {
-    if (OnAnimationEnded.HasListeners()) OnAnimationEnded.Raise();
-}
+}  // namespace Vornel::UI

@@ -3,19 +3,24 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
-// Relays the end of an animation clip: the clip's event "AnimationEnded", on the animator of its
-// node, reaches whoever listens to OnAnimationEnded. Global, as the small scene helpers are.
+namespace Vornel::UI {
+
+// Relays the "AnimationEnded" event of the animator on its node, so a clip's end can be heard by
+// code that knows nothing of the clip.
 class AnimationEvents : public Engine::Component {
 public:
-    static constexpr const char* kEventName = "AnimationEnded";
+    static constexpr const char* kAnimationEnded = "AnimationEnded";
 
     AnimationEvents() = default;
     ~AnimationEvents() override = default;
 
-    void AnimationEnded();
+    void AnimationEnded() {
+        if (OnAnimationEnded.HasListeners()) OnAnimationEnded.Raise();
+    }
+
+    void OnCreated() override;
 
     Engine::Event<> OnAnimationEnded{};
-
-protected:
-    void OnCreated() override;
 };
+
+}  // namespace Vornel::UI

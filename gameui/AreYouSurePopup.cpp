@@ -11,11 +11,17 @@ void AreYouSurePopup::OnStarted() { WireButtons(); }
 void AreYouSurePopup::WireButtons() {
     if (wired_) return;
     wired_ = true;
-    for (Engine::Button* button : {yesButton.Get(), noButton.Get(), okButton.Get()})
-        if (button) Keep(button->onClick.Add([this] { ClosePopup(); }));
-    if (Engine::Button* yes = yesButton.Get()) Keep(yes->onClick.Add([this] { YesSelected(); }));
-    if (Engine::Button* no = noButton.Get()) Keep(no->onClick.Add([this] { NoSelected(); }));
-    if (Engine::Button* ok = okButton.Get()) Keep(ok->onClick.Add([this] { OkSelected(); }));
+    if (Engine::Button* yes = yesButton.Get()) Keep(yes->onClick.Add([this] { Answer(OnConfirm); }));
+    if (Engine::Button* no = noButton.Get()) Keep(no->onClick.Add([this] { Answer(OnReject); }));
+    if (Engine::Button* ok = okButton.Get()) Keep(ok->onClick.Add([this] { Answer(okCallback_); }));
+}
+
+// The answer is taken before the close: whatever the close sets off (a popup put up from its exit)
+// brings its own buttons and callbacks, which this press must not lock or run.
+void AreYouSurePopup::Answer(Callback& answer) {
+    Callback callback = std::exchange(answer, nullptr);
+    ClosePopup();
+    if (callback) callback();
 }
 
 void AreYouSurePopup::Show(Engine::Button* button, bool shown) {
@@ -64,14 +70,10 @@ void AreYouSurePopup::NoSelected() {
     if (callback) callback();
 }
 
-void AreYouSurePopup::OkSelected() {
-    Callback callback = std::exchange(okCallback_, nullptr);
-    if (callback) callback();
-}
-
 void AreYouSurePopup::ClosePopup() {
-    Qev::UI::PopupBase::ClosePopup();
+    // Locked first: the close raises the exit, and a popup opened from it unlocks its own buttons.
     SetInteractable(false);
+    Qev::UI::PopupBase::ClosePopup();
 }
 
 }  // namespace Vornel::UI

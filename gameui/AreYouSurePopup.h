@@ -24,7 +24,7 @@ public:
     void ShowOKPopup(Callback onConfirm, const std::string& popUpText);
     void YesSelected();
     void NoSelected();
-    // Also locks the three buttons, so no second press lands during the exit transition.
+    // Locks the three buttons first, so no second press lands during the exit transition.
     void ClosePopup() override;
 
     Engine::Ref<Engine::Button> yesButton{};
@@ -40,7 +40,7 @@ protected:
 private:
     // The buttons' listeners, added once: close first, then the answer.
     void WireButtons();
-    void OkSelected();
+    void Answer(Callback& answer);
     void SetInteractable(bool value);
     static void Show(Engine::Button* button, bool shown);
 

@@ -19,6 +19,17 @@ void BGFadeMangager::OnCreated() {
     Qev::Singleton<BGFadeMangager>::OnCreated();
 }
 
+// Its routine stops with it: a fade cut short ends where the last call was going, so the overlay
+// agrees with the clock and the touch layer that call set (grey and paused, or clear and running).
+void BGFadeMangager::OnDisabled() {
+    if (!fadeUnfinished_) return;
+    fadeUnfinished_ = false;
+    if (Engine::Image* image = backgroundImage.Get()) {
+        image->color = fadeTarget_;
+        image->raycastTarget = fadeBlocks_;
+    }
+}
+
 void BGFadeMangager::FadeToBlack() {
     if (pauseClock != nullptr) pauseClock(true);
     DisableTapSense();
@@ -51,13 +62,17 @@ bool BGFadeMangager::IsClear() const {
 
 void BGFadeMangager::StartFade(Engine::Color to, bool blocksAtEnd) {
     fadeRoutine.Stop();
+    fadeUnfinished_ = false;
     Engine::Image* image = backgroundImage.Get();
     if (!image) return;
+    fadeTarget_ = to;
+    fadeBlocks_ = blocksAtEnd;
     if (!IsActiveAndEnabled()) {
         image->color = to;
         image->raycastTarget = blocksAtEnd;
         return;
     }
+    fadeUnfinished_ = true;
     fadeRoutine = StartRoutine(Fade(to, blocksAtEnd));
 }
 
@@ -72,6 +87,7 @@ Engine::Routine BGFadeMangager::Fade(Engine::Color to, bool blocksAtEnd) {
         t = fadeTime > 0.0f ? t + Engine::Time::DeltaTime() / fadeTime : 1.0f;
         co_await Engine::NextFrame();
     } while (t < 1.0f);
+    fadeUnfinished_ = false;
     if (!image) co_return;
     image->raycastTarget = blocksAtEnd;
     image->color = to;

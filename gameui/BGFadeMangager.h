@@ -38,6 +38,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDisabled() override;
 
 private:
     void StartFade(Engine::Color to, bool blocksAtEnd);
@@ -45,6 +46,11 @@ private:
     bool IsClear() const;
 
     Engine::RoutineHandle fadeRoutine{};
+    // Where the running fade ends, and whether it has yet (its routine stops, unfinished, when
+    // the node goes off).
+    Engine::Color fadeTarget_{};
+    bool fadeBlocks_ = false;
+    bool fadeUnfinished_ = false;
 };
 
 }  // namespace Vornel::UI

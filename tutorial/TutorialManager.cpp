@@ -7,6 +7,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "lab/clock/DaySimulator.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "gameui/menus/SupplierUIMenu.h"
@@ -106,13 +107,15 @@ void TutorialManager::EnableTutorial() {
         PlayFromStart();
         return;
     }
-    // A resume: the steps before the saved one were played, and what they did is in the save
-    // already, so none of them is applied again.
-    for (TutorialState* step = startingState.Get(); step != nullptr; step = step->FollowingState())
+    // A resume: the lasting effects of every step before the saved one are applied again, then the
+    // saved step starts over.
+    for (TutorialState* step = startingState.Get(); step != nullptr; step = step->FollowingState()) {
         if (step == currentTutorialState.Get()) {
             PlayCurrentTutorial();
             return;
         }
+        step->PostRequsite();
+    }
     Qev::ConsoleLog::PrintError("Current tutorial state can't be found linked to main states");
     Saved().currentTutorialState = 0;
     PlayFromStart();
@@ -188,7 +191,7 @@ void TutorialManager::ValidationFailed(TutorialState& from, TutorialState& next)
     next.PostRequsite();
     // Counted as a step, then the chain goes on from it as if it had been played.
     UpdateState();
-    next.NextState();
+    next.MoveOnFrom();
 }
 
 // ---------------------------------------------------------------- the end
@@ -202,13 +205,8 @@ void TutorialManager::EndTutorial() {
         DaySimulator::instance->TutorialUnPause();
     }
     if (Lab::LabUIManager::Exist()) Lab::LabUIManager::instance->EndTutorialUI();
-    // The opening locks every dish action; feeding and freezing are the player's from the end of
-    // the main tutorial on, whichever of its steps this lab's chain holds.
-    if (Farm::CultureDishSwapManager::Exist()) {
-        Farm::CultureDishSwapManager::instance->UnlockFeeding(true);
-        Farm::CultureDishSwapManager::instance->UnlockFreezing(true);
-        Farm::CultureDishSwapManager::instance->EnableUnwantedTutorialObjects(false);
-    }
+    // Random dilemmas come from the end of the main tutorial on.
+    if (Dilemmas::DilemmaManager::Exist()) Dilemmas::DilemmaManager::instance->UnlockDilemmaSystem();
     EnableTriggeredTutorials();
 }
 
@@ -238,14 +236,16 @@ void TutorialManager::EnableTriggeredTutorials() {
         OnAssignedToJournalStation->Add(Listener("ShowJournalPopUp", &TutorialManager::ShowJournalPopUp));
     if (!record.hasCompletedOfficeTutorial && OnOfficeUpgraded)
         officeUpgraded_ = OnOfficeUpgraded->onEventVoid.Add([this] { ShowOfficePurchasedPopUp(); });
-    if (!record.hasCompletedSplitTutorial && splitTutorial && Farm::FarmManager::Exist())
+    // Armed with or without the lesson: the split it leads to must open either way.
+    if (!record.hasCompletedSplitTutorial && Farm::FarmManager::Exist())
         Farm::FarmManager::instance->WaitForSplitTutorial([this] { SplitTutorial(); });
     else if (!record.hasCompletedDifferentiationTutorial && record.hasCompletedSplitTutorial)
         ArmDifferentiationTutorial(kDifferentiationWaitAtStart);
 }
 
 void TutorialManager::ArmDifferentiationTutorial(float timeToWait) {
-    if (!differentiationTutorial || !Farm::FarmManager::Exist()) return;
+    // As the split's: without its lesson the moment still opens differentiation.
+    if (!Farm::FarmManager::Exist()) return;
     Farm::FarmManager::instance->WaitForDifferentiateTutorial([this] { DifferentiateTutorial(); }, timeToWait);
 }
 
@@ -256,13 +256,21 @@ void TutorialManager::SplitTutorialCompleted() {
 void TutorialManager::SplitTutorial() {
     Saved().hasCompletedSplitTutorial = true;
     if (Farm::CultureDishSwapManager::Exist()) Farm::CultureDishSwapManager::instance->UnlockSplitting(true);
-    currentTutorialState = splitTutorial;
-    PlayCurrentTutorial();
+    if (splitTutorial) {
+        currentTutorialState = splitTutorial;
+        PlayCurrentTutorial();
+        return;
+    }
+    // No lesson to teach it: the lab still gets the side dish the lesson would open, and the split.
+    if (Farm::FarmManager::Exist() && Farm::FarmManager::instance->NumberOfUnlockedDishes() <= 1)
+        Farm::FarmManager::instance->UnlockNewDish();
+    SplitTutorialCompleted();
 }
 
 void TutorialManager::DifferentiateTutorial() {
     Saved().hasCompletedDifferentiationTutorial = true;
     if (Farm::CultureDishSwapManager::Exist()) Farm::CultureDishSwapManager::instance->UnlockDifferentiate(true);
+    if (!differentiationTutorial) return;
     currentTutorialState = differentiationTutorial;
     PlayCurrentTutorial();
 }

@@ -15,8 +15,8 @@ namespace Vornel::Tutorial {
 // Guides a new game through its first days: a chain of steps from startingState along each
 // step's nextState, played one at a time on the state machine, with how far the player got saved
 // as a step index (-1 once the main tutorial is over). A new game starts the chain; a loaded one
-// starts the saved step again, whose earlier steps' effects are in the save already. Passing the
-// chain's last step ends the main tutorial: the clock is let go, day skipping allowed, and the two
+// applies the lasting effects of the steps before the saved one again, then starts that step over.
+// Passing the chain's last step ends the main tutorial: the clock is let go, day skipping allowed, and the two
 // later lessons and five one-shot explanation popups are armed for their moments. Menus, adverts,
 // the main story and the prompts ask it whether the main tutorial is over, and the menus whether
 // they may close. It belongs to the lab scene.
@@ -57,6 +57,9 @@ public:
     Engine::Ref<TutorialState> startingState{};
     Engine::Ref<TutorialState> currentTutorialState{};
     bool DEBUG_SkipMainTutorial = true;
+    // What the lab scene gives DEBUG_SkipMainTutorial: the game as shipped plays the tutorial; the
+    // developers' command line can start past it.
+    static inline bool skipMainTutorialInNewLabs = false;
     Engine::Ref<SaveLoad::SavedTutorialManager> savedTutorialManager{};
     TutorialState::StateMachine stateMachine{};
     Engine::Ref<TutorialState> splitTutorial{};

@@ -12,6 +12,8 @@ class AchievementCounter : public LiveInstance<AchievementCounter> {
 public:
     // Adds the amount to every unfinished achievement linked to the kind.
     virtual void IncrementAchivement(AchivementLinkedTypeEnum achivement, float amount) = 0;
+    // Adds the amount to every unfinished achievement with the key.
+    virtual void IncrementAchivement(AchivementDataAssetEnum achivement, float amount) = 0;
     // Completes every achievement linked to the kind.
     virtual void UnlockAchivement(AchivementLinkedTypeEnum achivement) = 0;
     // Completes every unfinished achievement with the key.

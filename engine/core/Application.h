@@ -16,6 +16,10 @@ public:
     static const std::string& Identifier();
     // We have no editor: every rule that differs between editor and build takes the build's.
     static bool IsEditor() { return false; }
+    // Whether the game runs on a phone or tablet. This build is a desktop one; tests (and a phone
+    // port) say otherwise.
+    static bool IsMobilePlatform() { return mobilePlatform_; }
+    static void SetMobilePlatform(bool mobile) { mobilePlatform_ = mobile; }
 
     // Saves, logs and settings live here: the per-user folder, or --data-dir.
     static const std::string& PersistentDataPath();
@@ -49,6 +53,9 @@ public:
     static void Quit();
     static bool IsQuitRequested();
     static void ClearQuitRequest();
+
+private:
+    static inline bool mobilePlatform_ = false;
 };
 
 }  // namespace Engine

@@ -82,6 +82,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPose) {
 
     auto owned = world_->DetachNode(*this);
     if (!owned) return;
+    if (parent_) world_->NoteTreeChange(*parent_);
     parent_ = newParent;
     world_->Container(newParent).push_back(std::move(owned));
 
@@ -93,6 +94,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPose) {
                                   parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                                   parentScale.z != 0 ? scale.z / parentScale.z : scale.z});
     }
+    world_->NoteTreeChange(*this);
     const bool nowActive = IsActiveInHierarchy();
     if (wasActive && !nowActive) world_->DeactivateTree(*this);
     if (!wasActive && nowActive) world_->ActivateTree(*this);
@@ -109,10 +111,13 @@ void Node::SetSiblingIndex(std::size_t index) {
     auto& list = parent_ ? parent_->children_ : world_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
     if (it == list.end()) return;
+    const auto from = static_cast<std::size_t>(it - list.begin());
+    index = std::min(index, list.size() - 1);
+    if (index == from) return;
     auto owned = std::move(*it);
     list.erase(it);
-    index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    world_->NoteTreeChange(*this);
 }
 
 void Node::SetAsLastSibling() {
@@ -151,6 +156,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = IsActiveInHierarchy();
     activeSelf_ = active;
+    world_->NoteTreeChange(*this);
     const bool nowActive = IsActiveInHierarchy();
     if (wasActive == nowActive) return;
     if (nowActive)
@@ -171,6 +177,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.node_ = this;
     components_.push_back(std::move(component));
+    world_->NoteTreeChange(*this);
     world_->OnComponentAttached(c);
 }
 

@@ -16,6 +16,8 @@ std::mt19937& Generator() {
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
 
+std::mt19937& Random::Source() { return Generator(); }
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     std::uniform_int_distribution<int> pick(minInclusive, maxExclusive - 1);

@@ -195,6 +195,7 @@ void World::EnableComponent(Component& c) {
     c.frameSlot_ = frameList_.size();
     frameList_.push_back(&c);
     for (ComponentListBase* list : liveLists_) list->Add(c);
+    NoteTreeChange(*c.node_);
     if (!c.started_ && !c.queuedForStart_) {
         c.queuedForStart_ = true;
         startQueue_.push_back(&c);
@@ -211,6 +212,7 @@ void World::DisableComponent(Component& c) {
     }
     c.frameSlot_ = static_cast<std::size_t>(-1);
     for (ComponentListBase* list : liveLists_) list->Remove(c);
+    NoteTreeChange(*c.node_);
     routines_.StopAllOf(&c);
     Guarded("OnDisabled", c, [&] { c.OnDisabled(); });
 }
@@ -267,10 +269,14 @@ void World::MarkPendingTree(Node& node) {
 
 void World::Destroy(Object* object) {
     if (!object || object->IsPendingDestroy()) return;
-    if (auto* node = dynamic_cast<Node*>(object))
+    // A node on its way out already leaves its layout and is no longer drawn.
+    if (auto* node = dynamic_cast<Node*>(object)) {
         MarkPendingTree(*node);
-    else
+        NoteTreeChange(*node);
+    } else {
         object->MarkPendingDestroy();
+        if (auto* c = dynamic_cast<Component*>(object); c && c->node_) NoteTreeChange(*c->node_);
+    }
     destroyQueue_.push_back(object);
     destroyLives_.push_back(object->Life());
 }
@@ -321,6 +327,7 @@ void World::DestroyNow(Object* object) {
         // Marked dead before deletion so no Ref reads a half-destroyed tree.
         for (Component* c : all) c->MarkDestroyed();
         node->MarkDestroyed();
+        if (Node* parent = node->Parent()) NoteTreeChange(*parent);
         owned.reset();
         return;
     }
@@ -332,9 +339,12 @@ void World::DestroyNow(Object* object) {
     c->subscriptions_.Clear();
     ForgetComponent(*c);
     c->MarkDestroyed();
-    auto& list = c->node_->components_;
+    // The erase deletes the component, so its node is read first.
+    Node& owner = *c->node_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    NoteTreeChange(owner);
 }
 
 // ---------------------------------------------------------------- frame

@@ -114,6 +114,19 @@ public:
     std::uint64_t NodeVisits() const { return nodeVisits_; }
     void CountNodeVisit() { ++nodeVisits_; }
 
+    // --- changes to the shape of the tree
+    // A parent, a sibling order or an activity changed, or a component came, went, or was enabled
+    // or disabled, at this node. Whatever is derived from the tree (UI layout, cached lookups up
+    // the hierarchy) compares TreeVersion or is told through the hook, instead of walking again
+    // every frame. The UI installs the hook; there is one per world.
+    using TreeChangeHook = void (*)(Node& changed);
+    void SetTreeChangeHook(TreeChangeHook hook) { treeChangeHook_ = hook; }
+    std::uint64_t TreeVersion() const { return treeVersion_; }
+    void NoteTreeChange(Node& node) {
+        ++treeVersion_;
+        if (treeChangeHook_) treeChangeHook_(node);
+    }
+
     // This world's clock; Engine::Time reads the current world's.
     detail::TimeState& Clock() { return clock_; }
 
@@ -235,6 +248,8 @@ private:
     std::vector<ComponentListBase*> liveLists_;
     mutable std::vector<SystemSlot> systemSlots_;
     std::uint64_t nodeVisits_ = 0;
+    std::uint64_t treeVersion_ = 0;
+    TreeChangeHook treeChangeHook_ = nullptr;
     detail::TimeState clock_{};
 };
 

@@ -10,19 +10,74 @@
 namespace Engine {
 
 namespace {
-std::vector<std::string> Words(std::string_view line) {
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : line) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            if (!word.empty()) out.push_back(std::move(word));
-            word.clear();
-        } else {
-            word += c;
+// A word of a line; a quoted one is the characters between its quotes, escapes undone.
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words up to its comment: a '#' outside quotes. A word that starts with '"'
+// runs to the closing quote, with \" and \\ inside. False, with the reason, for a quote left open,
+// an unknown escape or a closing quote run into more characters.
+bool Words(std::string_view line, std::vector<Word>& out, std::string& why) {
+    std::size_t i = 0;
+    const auto space = [&](std::size_t at) { return std::isspace(static_cast<unsigned char>(line[at])) != 0; };
+    while (i < line.size()) {
+        if (space(i)) {
+            ++i;
+            continue;
         }
+        if (line[i] == '#') break;
+        Word word;
+        if (line[i] == '"') {
+            word.quoted = true;
+            bool closed = false;
+            for (++i; i < line.size(); ++i) {
+                const char c = line[i];
+                if (c == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i + 1 >= line.size() || (line[i + 1] != '"' && line[i + 1] != '\\')) {
+                        why = i + 1 < line.size() ? "unknown escape '\\" + std::string(1, line[i + 1]) +
+                                                        "' in quotes (only \\\" and \\\\)"
+                                                  : "a '\\' ends the line inside quotes";
+                        return false;
+                    }
+                    word.text += line[++i];
+                    continue;
+                }
+                word.text += c;
+            }
+            if (!closed) {
+                why = "a quote is left open (a closing '\"' is missing)";
+                return false;
+            }
+            if (i < line.size() && !space(i) && line[i] != '#') {
+                why = "a closing quote must be followed by a space";
+                return false;
+            }
+        } else {
+            while (i < line.size() && !space(i) && line[i] != '#') word.text += line[i++];
+        }
+        out.push_back(std::move(word));
     }
-    if (!word.empty()) out.push_back(std::move(word));
-    return out;
+    return true;
+}
+
+// Whole UTF-8 sequences only, so a field never gets half a character.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+        i += length;
+    }
+    return true;
 }
 
 bool ToLong(const std::string& s, long& out) {
@@ -58,10 +113,16 @@ bool InputScript::Parse(std::string_view text, const std::string& name, InputScr
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        const auto w = Words(line);
-        if (w.empty()) continue;
         auto fail = [&](const std::string& what) { errors.push_back(name + ":" + std::to_string(number) + ": " + what); };
+        std::vector<Word> words;
+        std::string why;
+        if (!Words(line, words, why)) {
+            fail(why);
+            continue;
+        }
+        if (words.empty()) continue;
+        std::vector<std::string> w;
+        for (const Word& word : words) w.push_back(word.text);
 
         Command c;
         c.line = number;
@@ -123,8 +184,23 @@ bool InputScript::Parse(std::string_view text, const std::string& name, InputScr
                 continue;
             }
             c.file = w[2];
+        } else if (command == "text") {
+            c.kind = Command::Kind::Text;
+            if (args != 1 || !words[2].quoted) {
+                fail("text needs its characters in one pair of double quotes: text \"<characters>\"");
+                continue;
+            }
+            if (w[2].empty()) {
+                fail("text needs at least one character between its quotes");
+                continue;
+            }
+            if (!IsUtf8(w[2])) {
+                fail("text is not valid UTF-8");
+                continue;
+            }
+            c.text = w[2];
         } else {
-            fail("unknown command '" + command + "' (tap, drag, key, screenshot)");
+            fail("unknown command '" + command + "' (tap, drag, key, screenshot, text)");
             continue;
         }
         script.commands_.push_back(std::move(c));

@@ -15,11 +15,13 @@ namespace Engine {
 //   <frame> drag <x1> <y1> <x2> <y2> <frames>    down, moving evenly to x2 y2 over <frames> frames, up the frame after
 //   <frame> key <name>                           pressed at frame, released the frame after (KeyNames)
 //   <frame> screenshot <file.png>                the frame as drawn, once it is done
-// Positions are window pixels, top-left origin, y down. "#" starts a comment; blank lines are fine.
+//   <frame> text "<characters>"                  typed at frame into the focused field (\" and \\ inside)
+// Positions are window pixels, top-left origin, y down. "#" outside quotes starts a comment; blank
+// lines are fine.
 class InputScript {
 public:
     struct Command {
-        enum class Kind { Tap, Drag, Key, Screenshot };
+        enum class Kind { Tap, Drag, Key, Screenshot, Text };
         Kind kind = Kind::Tap;
         long frame = 0;
         int line = 0;
@@ -28,6 +30,8 @@ public:
         long frames = 0;
         KeyCode key = KeyCode::None;
         std::string file;
+        // What a text command types, UTF-8.
+        std::string text;
         // Touches that overlap in time get different fingers.
         int fingerId = 0;
     };

@@ -52,6 +52,13 @@ void ScriptPlayer::Build(const InputScript& script) {
                 at(c.frame + 1).push_back(up);
                 break;
             }
+            case InputScript::Command::Kind::Text: {
+                Action typed;
+                typed.kind = Action::Kind::Text;
+                typed.file = c.text;
+                at(c.frame).push_back(typed);
+                break;
+            }
             case InputScript::Command::Kind::Screenshot: {
                 Action shot;
                 shot.kind = Action::Kind::Screenshot;
@@ -69,6 +76,7 @@ void ScriptPlayer::InjectFrame(std::uint64_t frame) {
     for (const Action& a : it->second) {
         if (a.kind == Action::Kind::Touch) Input::InjectTouch(a.fingerId, a.phase, a.position);
         if (a.kind == Action::Kind::Key) Input::InjectKey(a.key, a.pressed);
+        if (a.kind == Action::Kind::Text) Input::InjectText(a.file);
     }
 }
 

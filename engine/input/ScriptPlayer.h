@@ -28,13 +28,14 @@ public:
 
 private:
     struct Action {
-        enum class Kind { Touch, Key, Screenshot };
+        enum class Kind { Touch, Key, Screenshot, Text };
         Kind kind = Kind::Touch;
         int fingerId = 0;
         TouchPhase phase = TouchPhase::Began;
         glm::vec2 position{0.0f};
         KeyCode key = KeyCode::None;
         bool pressed = false;
+        // The file of a screenshot, the characters of a text.
         std::string file;
     };
     void Build(const InputScript& script);

@@ -22,6 +22,7 @@ struct RenderSystem::OverlayEntry {
     std::uint64_t id = 0;
     int order = 0;
     Overlay draw;
+    OverlayCover covers;
     bool removed = false;
 };
 
@@ -64,11 +65,12 @@ bool RenderSystem::UseSoftwareRenderer(int width, int height) {
     return true;
 }
 
-Subscription RenderSystem::AddOverlay(int order, Overlay draw) {
+Subscription RenderSystem::AddOverlay(int order, Overlay draw, OverlayCover covers) {
     auto entry = std::make_shared<OverlayEntry>();
     entry->id = ++overlays_->nextId;
     entry->order = order;
     entry->draw = std::move(draw);
+    entry->covers = std::move(covers);
     // Kept sorted by order; equal orders stay in the order they were added.
     auto at = std::upper_bound(overlays_->entries.begin(), overlays_->entries.end(), order,
                                [](int o, const std::shared_ptr<OverlayEntry>& e) { return o < e->order; });
@@ -108,7 +110,8 @@ void RenderSystem::DrawCamera(Camera& camera, const std::vector<RendererComponen
     r.PopClipRect();
 }
 
-void RenderSystem::DrawOverlays() {
+template <class Step>
+void RenderSystem::ForEachOverlay(const char* doing, Step&& step) {
     auto core = overlays_;
     const std::size_t count = core->entries.size();
     ++core->drawing;
@@ -116,15 +119,28 @@ void RenderSystem::DrawOverlays() {
         std::shared_ptr<OverlayEntry> e = core->entries[i];
         if (e->removed) continue;
         try {
-            e->draw(*renderer_);
+            step(*e);
         } catch (const std::exception& ex) {
-            Report::Send(Severity::Error, std::string("An overlay threw while drawing: ") + ex.what());
+            Report::Send(Severity::Error, std::string("An overlay threw while ") + doing + ": " + ex.what());
         } catch (...) {
-            Report::Send(Severity::Error, "An overlay threw while drawing");
+            Report::Send(Severity::Error, std::string("An overlay threw while ") + doing);
         }
     }
     --core->drawing;
     core->Compact();
+}
+
+bool RenderSystem::OverlaysCoverScreen() {
+    bool covered = false;
+    // Every overlay is asked: the asking also gets it ready to draw.
+    ForEachOverlay("getting ready to draw", [&](OverlayEntry& e) {
+        if (e.covers && e.covers()) covered = true;
+    });
+    return covered;
+}
+
+void RenderSystem::DrawOverlays() {
+    ForEachOverlay("drawing", [&](OverlayEntry& e) { e.draw(*renderer_); });
 }
 
 void RenderSystem::DrawFrame(World& world) {
@@ -156,7 +172,9 @@ void RenderSystem::DrawFrame(World& world) {
         return !c->targetTexture.Get() && c->clearFlags == CameraClear::SolidColor && c->rect.x <= 0.0f && c->rect.y <= 0.0f &&
                c->rect.XMax() >= 1.0f && c->rect.YMax() >= 1.0f;
     });
-    if (!covered) r.Clear(kEmptyScreen);
+    // An overlay over the whole screen (an opaque full-screen panel) hides every screen camera.
+    const bool overlaid = OverlaysCoverScreen();
+    if (!covered && !overlaid) r.Clear(kEmptyScreen);
     // The world's list of enabled renderers, copied: drawing is outside code.
     auto& drawn = drawn_;
     drawn.clear();
@@ -164,7 +182,8 @@ void RenderSystem::DrawFrame(World& world) {
         const auto& enabled = world.EnabledComponents<RendererComponent>();
         drawn.assign(enabled.begin(), enabled.end());
     }
-    for (Camera* c : cameras) DrawCamera(*c, drawn);
+    for (Camera* c : cameras)
+        if (!overlaid || c->targetTexture.Get()) DrawCamera(*c, drawn);
     if (r.RenderTarget()) r.SetRenderTarget(nullptr);
     DrawOverlays();
     drawing_ = false;

@@ -38,7 +38,10 @@ public:
     // the order they were added. Drops out when the subscription is dropped: the UI's canvases
     // keep theirs while enabled.
     using Overlay = std::function<void(Renderer&)>;
-    Subscription AddOverlay(int order, Overlay draw);
+    // Asked before the cameras draw: true when the overlay is going to cover the whole screen with
+    // opaque pixels, so that what the screen's cameras draw could never show (they are skipped).
+    using OverlayCover = std::function<bool()>;
+    Subscription AddOverlay(int order, Overlay draw, OverlayCover covers = {});
 
     // Headless runs have nobody to show frames to: off, a frame is drawn only for a screenshot.
     void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
@@ -75,7 +78,11 @@ private:
         std::size_t index = 0;
     };
     void DrawCamera(Camera& camera, const std::vector<RendererComponent*>& drawn);
+    // Runs a step for every overlay present when it starts, reporting one that throws.
+    template <class Step>
+    void ForEachOverlay(const char* doing, Step&& step);
     void DrawOverlays();
+    bool OverlaysCoverScreen();
 
     World* world_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

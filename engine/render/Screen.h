@@ -2,7 +2,21 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Rect.h"
+
 namespace Engine {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+// Screen pixels kept clear of a notch or rounded corners, from each edge.
+struct SafeAreaInsets {
+    float left = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const SafeAreaInsets&) const = default;
+};
 
 // The size of what the game draws to: the window's drawable area, or the headless frame.
 //
@@ -16,6 +30,15 @@ public:
     // The render system keeps this current; tests without a renderer may set it themselves.
     static void SetSize(int width, int height);
 
+    // The part of the screen free of notches and rounded corners, in screen points. A desktop
+    // window has none: the whole screen, less the insets set here (a notch can be simulated).
+    static Rect SafeArea();
+    static void SetSafeAreaInsets(SafeAreaInsets insets) { insets_ = insets; }
+    static SafeAreaInsets GetSafeAreaInsets() { return insets_; }
+    // How a phone is held; a desktop window stays in the portrait it started in unless told.
+    static ScreenOrientation Orientation() { return orientation_; }
+    static void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+
     // SDL reports window coordinates from the top-left, possibly in points rather than pixels
     // (high-density displays): this turns one into a screen point.
     static glm::vec2 FromWindowPoint(glm::vec2 windowPoint, glm::ivec2 windowSizeInPoints);
@@ -24,6 +47,8 @@ public:
 private:
     static inline int width_ = 540;
     static inline int height_ = 960;
+    static inline SafeAreaInsets insets_{};
+    static inline ScreenOrientation orientation_ = ScreenOrientation::Portrait;
 };
 
 }  // namespace Engine

@@ -60,6 +60,31 @@ void Cuts(float a, float b, std::vector<float>& cuts) {
     std::sort(cuts.begin(), cuts.end());
 }
 
+// Blends a flat colour over whole pixels of an ARGB8888 surface exactly as SDL's blended fill
+// does (every channel d becomes d * (255 - a) / 255 + c * a / 255, each division rounded down),
+// two channels to a 32-bit word: several times quicker than SDL's pixel by pixel.
+void BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color colour) {
+    const Uint32 a = colour.a, inva = 255u - a;
+    const Uint32 addRb = ((colour.r * a / 255u) << 16) | (colour.b * a / 255u);
+    const Uint32 addAg = (a << 16) | (colour.g * a / 255u);
+    // x / 255 rounded down, for each 16-bit half of x below 65280: exact.
+    auto scaled = [inva](Uint32 lanes) {
+        const Uint32 x = lanes * inva;
+        return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + rect.x;
+        for (int x = 0; x < rect.w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 rb = scaled(p & 0x00FF00FFu) + addRb;
+            const Uint32 ag = scaled((p >> 8) & 0x00FF00FFu) + addAg;
+            row[x] = (ag << 8) | rb;
+        }
+    }
+}
+
+bool IsWhole(float v) { return v == std::floor(v); }
+
 bool NeedsWrap(float a, float b) {
     const float lo = std::min(a, b), hi = std::max(a, b);
     return std::floor(lo + kEpsilon) != std::floor(hi - kEpsilon) || lo < -kEpsilon || hi > 1.0f + kEpsilon;
@@ -309,6 +334,8 @@ bool SdlRenderer::ReadPixels(PixelImage& out) {
 }
 
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
+    // Nothing of a fully transparent picture would show (the night by day, a faded-out panel).
+    if ((quad.blend == BlendMode::Alpha || quad.blend == BlendMode::Additive) && ToByte(quad.color.a) == 0) return;
     ++stats_.quads;
     Entry* entry = nullptr;
     if (quad.texture) {
@@ -348,9 +375,11 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
             const float y0 = std::min(corners[0].y, corners[1].y), y1 = std::max(corners[0].y, corners[1].y);
             // An opaque fill needs no blending: far quicker in software.
             const bool opaque = quad.blend == BlendMode::Alpha && ToByte(c.a) == 255;
-            SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
-            SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
             const SDL_FRect r{x0, FlipY(y1), x1 - x0, y1 - y0};
+            const SDL_Color colour{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+            if (!opaque && quad.blend == BlendMode::Alpha && BlendFillOnFrame(r, colour)) return;
+            SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
+            SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
             SDL_RenderFillRectF(renderer_, &r);
             return;
         }
@@ -365,6 +394,27 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
         if (grey < 1.0f - kEpsilon) over.a *= grey;
         DrawNative(quad.texture, entry, true, corners, uv, over, quad.blend);
     }
+}
+
+bool SdlRenderer::BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour) {
+    // Straight onto the frame's own pixels: only in software, onto the frame itself, on whole
+    // pixels (where SDL's own fill and this one agree to the pixel) and inside the clip.
+    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!IsWhole(rect.x) || !IsWhole(rect.y) || !IsWhole(rect.w) || !IsWhole(rect.h)) return false;
+    SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+    }
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
+    // Whatever SDL still has queued goes first.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return false;
+    BlendFill(*surface_, area, colour);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source,

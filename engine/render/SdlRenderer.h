@@ -85,6 +85,8 @@ private:
     void DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::array<glm::vec2, 4>& corners, Rect uv);
     void DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
                     const Color& color, BlendMode blend);
+    // A blended flat fill straight onto the frame's pixels; false when it cannot be done that way.
+    bool BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour);
     void DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color color);
     SDL_Texture* PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source, int width,
                               int height);

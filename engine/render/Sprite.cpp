@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/Time.h"
 #include "engine/data/Assets.h"
+#include "engine/render/Screen.h"
 
 namespace Engine {
 
@@ -24,11 +27,113 @@ Store& TheStore() {
     return store;
 }
 
-// Scales an SVG is rasterised at, relative to its own size: few enough that animated scales do
-// not rasterise every frame, fine enough that nothing is blurred by more than a factor of two.
+// Scales an SVG is rasterised at, relative to its own size. A picture is never rasterised with more
+// pixels a side than the screen has (and 1024): one drawn far larger (a camera close up, of which
+// the screen shows a small part) is magnified rather than kept at hundreds of megabytes.
 constexpr float kMinScale = 1.0f / 8.0f;
 constexpr float kMaxScale = 16.0f;
-constexpr int kMaxPixels = 4096;
+constexpr int kMinLargestSide = 1024;
+int LargestSide() {
+    const glm::ivec2 screen = Screen::Size();
+    return std::max(kMinLargestSide, std::max(screen.x, screen.y));
+}
+// Stepped rasterisations round up to quarter octaves: at most a fifth larger than drawn each way.
+constexpr float kStepsPerOctave = 4.0f;
+// Drawn within this much of the picture's own size, the picture itself serves.
+constexpr float kOwnSizeSlack = 0.02f;
+
+// Rasterisations nobody holds any more, kept a little in case their size comes back (a zoom going
+// back and forth, a menu opened again), oldest first. Never freed: the last holders may let go
+// while the program exits.
+constexpr std::size_t kWarmBytes = 8u << 20;
+struct Warm {
+    const Sprite* sprite = nullptr;
+    std::weak_ptr<LifeToken> spriteLife;
+    glm::ivec2 size{0};
+    std::unique_ptr<Texture> texture;
+};
+struct WarmCache {
+    std::vector<Warm> entries;
+    std::size_t bytes = 0;
+    std::size_t held = 0;
+    std::size_t heldBytes = 0;
+};
+WarmCache& TheWarm() {
+    static auto* cache = new WarmCache();
+    return *cache;
+}
+bool Alive(const std::weak_ptr<LifeToken>& life) {
+    const auto token = life.lock();
+    return token && token->alive;
+}
+std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.Width()) * static_cast<std::size_t>(t.Height()) * 4u; }
+
+void EvictWarm(WarmCache& warm) {
+    std::erase_if(warm.entries, [&](Warm& w) {
+        if (Alive(w.spriteLife)) return false;
+        warm.bytes -= BytesOf(*w.texture);
+        return true;
+    });
+    while (warm.bytes > kWarmBytes && !warm.entries.empty()) {
+        warm.bytes -= BytesOf(*warm.entries.front().texture);
+        warm.entries.erase(warm.entries.begin());
+    }
+}
+
+// The last holder let go: into the warm cache.
+struct ReturnToWarm {
+    const Sprite* sprite;
+    std::weak_ptr<LifeToken> spriteLife;
+    glm::ivec2 size;
+    void operator()(Texture* texture) const {
+        std::unique_ptr<Texture> owned(texture);
+        WarmCache& warm = TheWarm();
+        --warm.held;
+        warm.heldBytes -= BytesOf(*owned);
+        if (!Alive(spriteLife) || BytesOf(*owned) > kWarmBytes) return;
+        warm.bytes += BytesOf(*owned);
+        warm.entries.push_back({sprite, spriteLife, size, std::move(owned)});
+        EvictWarm(warm);
+    }
+};
+
+std::shared_ptr<Texture> Held(const Sprite* sprite, glm::ivec2 size, std::unique_ptr<Texture> texture) {
+    WarmCache& warm = TheWarm();
+    ++warm.held;
+    warm.heldBytes += BytesOf(*texture);
+    return std::shared_ptr<Texture>(texture.release(), ReturnToWarm{sprite, sprite->Life(), size});
+}
+
+// A texture owned elsewhere (the picture's own size, a bitmap), handed out as if held.
+std::shared_ptr<Texture> NotOwned(Texture* texture) { return std::shared_ptr<Texture>(std::shared_ptr<void>(), texture); }
+
+// The size an SVG file gives itself on its root element, read without rasterising it: the whole
+// picture is rasterised only when something needs it at that size. Zero when it gives none in
+// whole pixels (the picture is then read at once, as a bitmap is).
+glm::ivec2 SvgSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(2048, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const auto start = head.find("<svg");
+    const auto end = start == std::string::npos ? start : head.find('>', start);
+    if (end == std::string::npos) return {0, 0};
+    const std::string root = head.substr(start, end - start);
+    auto attribute = [&](const char* name) {
+        const std::string key = std::string(" ") + name + "=\"";
+        const auto at = root.find(key);
+        if (at == std::string::npos) return 0;
+        const auto from = at + key.size();
+        const auto to = root.find('"', from);
+        if (to == std::string::npos) return 0;
+        std::string value = root.substr(from, to - from);
+        if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+        if (value.empty() || value.size() > 6 || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+        return std::stoi(value);
+    };
+    const int w = attribute("width"), h = attribute("height");
+    return w > 0 && h > 0 ? glm::ivec2{w, h} : glm::ivec2{0, 0};
+}
 
 bool IsSvg(const std::string& file) {
     std::string ext = std::filesystem::path(file).extension().string();
@@ -38,7 +143,10 @@ bool IsSvg(const std::string& file) {
 }  // namespace
 
 Sprite::Sprite(Texture* texture, Rect r, glm::vec2 p, float ppu) : rect(r), pivot(p), pixelsPerUnit(ppu), texture_(texture) {
-    if (texture) SetName(texture->GetName());
+    if (texture) {
+        SetName(texture->GetName());
+        pictureSize_ = texture->Size();
+    }
 }
 
 void Sprite::VisitFields(FieldVisitor& visitor) {
@@ -62,7 +170,9 @@ void Sprite::OnAfterRead() {
 void Sprite::Bind(const std::string& pathOrFile) {
     file_ = Texture::ResolveFile(pathOrFile);
     vector_ = IsSvg(file_);
-    texture_ = file_.empty() ? nullptr : Texture::Load(file_);
+    pictureSize_ = vector_ ? SvgSize(file_) : glm::ivec2{0, 0};
+    texture_ = file_.empty() || pictureSize_.x > 0 ? nullptr : Texture::Load(file_);
+    if (texture_) pictureSize_ = texture_->Size();
     if (file_.empty()) Report::Send(Severity::Error, "Sprite '" + GetName() + "': no picture at '" + pathOrFile + "'");
 }
 
@@ -70,8 +180,10 @@ Sprite* Sprite::Load(const std::string& pathOrFile) {
     const std::string file = Texture::ResolveFile(pathOrFile);
     auto& store = TheStore();
     if (auto it = store.byFile.find(file); !file.empty() && it != store.byFile.end()) return it->second.get();
-    Texture* texture = file.empty() ? nullptr : Texture::Load(file);
-    if (!texture) {
+    // A vector picture that gives its size is rasterised only when something needs it whole.
+    const glm::ivec2 svgSize = IsSvg(file) ? SvgSize(file) : glm::ivec2{0, 0};
+    Texture* texture = file.empty() || svgSize.x > 0 ? nullptr : Texture::Load(file);
+    if (!texture && svgSize.x <= 0) {
         if (file.empty()) Report::Send(Severity::Error, "No picture for a sprite at '" + pathOrFile + "'");
         return nullptr;
     }
@@ -80,6 +192,7 @@ Sprite* Sprite::Load(const std::string& pathOrFile) {
     sprite->picture = pathOrFile;
     sprite->file_ = file;
     sprite->vector_ = IsSvg(file);
+    if (svgSize.x > 0) sprite->pictureSize_ = svgSize;
     Sprite* raw = sprite.get();
     store.byFile.emplace(file, std::move(sprite));
     return raw;
@@ -94,6 +207,7 @@ Sprite* Sprite::Create(Texture* texture, Rect r, glm::vec2 p, float ppu) {
 void Sprite::UnloadAll() {
     TheStore().byFile.clear();
     TheStore().made.clear();
+    EvictWarm(TheWarm());
 }
 
 Texture* Sprite::GetTexture() const {
@@ -131,40 +245,95 @@ bool Sprite::UniformCentre(Color& colour) const {
     return centreKnown_ == 1;
 }
 
-Texture* Sprite::TextureForSize(float pixelWidth, float pixelHeight) const {
-    Texture* base = GetTexture();
-    if (!base || !vector_) return base;
+std::shared_ptr<Texture> Sprite::TextureForSize(float pixelWidth, float pixelHeight, Fit fit) const {
+    if (!vector_ || file_.empty()) return NotOwned(GetTexture());
+    const glm::ivec2 own = PictureSize();
     const Rect r = GetRect();
-    if (r.width <= 0.0f || r.height <= 0.0f) return base;
+    if (r.width <= 0.0f || r.height <= 0.0f || own.x <= 0 || own.y <= 0) return NotOwned(GetTexture());
     const float wanted = std::max(std::fabs(pixelWidth) / r.width, std::fabs(pixelHeight) / r.height);
-    if (!(wanted > 0.0f)) return base;
-    float scale = std::exp2(std::ceil(std::log2(std::clamp(wanted, kMinScale, kMaxScale))));
-    const float largest = static_cast<float>(std::max(base->Width(), base->Height()));
-    while (scale > 1.0f && largest * scale > static_cast<float>(kMaxPixels)) scale *= 0.5f;
-    if (scale == 1.0f) return base;
+    if (!(wanted > 0.0f)) return NotOwned(GetTexture());
+    float scale = std::clamp(wanted, kMinScale, kMaxScale);
+    if (fit == Fit::Stepped) scale = std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-4f) / kStepsPerOctave);
+    const float largest = static_cast<float>(std::max(own.x, own.y));
+    const auto cap = static_cast<float>(LargestSide());
+    if (largest * scale > cap) scale = cap / largest;
+    if (std::fabs(scale - 1.0f) <= kOwnSizeSlack) return NotOwned(GetTexture());
+    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(own.x) * scale))),
+                          std::max(1, static_cast<int>(std::lround(static_cast<float>(own.y) * scale)))};
+    if (size == own) return NotOwned(GetTexture());
     for (auto& s : sized_)
-        if (s.scale == scale && s.texture) return s.texture.Get();
-    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Width()) * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(base->Height()) * scale)));
-    Texture* sized = Texture::Load(file_, w, h);
-    if (!sized) return base;
-    std::erase_if(sized_, [&](const Sized& s) { return s.scale == scale || !s.texture; });
-    sized_.push_back({scale, sized});
-    return sized;
+        if (s.size == size)
+            if (auto held = s.texture.lock()) return held;
+    std::erase_if(sized_, [&](const Sized& s) { return s.size == size || s.texture.expired(); });
+    std::unique_ptr<Texture> texture;
+    WarmCache& warm = TheWarm();
+    for (auto it = warm.entries.begin(); it != warm.entries.end(); ++it)
+        if (it->sprite == this && it->size == size && Alive(it->spriteLife)) {
+            texture = std::move(it->texture);
+            warm.bytes -= BytesOf(*texture);
+            warm.entries.erase(it);
+            break;
+        }
+    if (!texture) texture = Texture::LoadUncached(file_, size.x, size.y);
+    if (!texture) return NotOwned(GetTexture());
+    std::shared_ptr<Texture> held = Held(this, size, std::move(texture));
+    sized_.push_back({size, held});
+    return held;
+}
+
+std::size_t Sprite::HeldRasterisations() { return TheWarm().held; }
+std::size_t Sprite::HeldRasterisationBytes() { return TheWarm().heldBytes; }
+
+const Texture* SpriteTexture::For(const Sprite& sprite, float pixelWidth, float pixelHeight) {
+    const glm::ivec2 size{static_cast<int>(std::ceil(pixelWidth)), static_cast<int>(std::ceil(pixelHeight))};
+    const std::uint64_t frame = Time::FrameCount();
+    if (sprite_.Get() != &sprite) {
+        Reset();
+        sprite_ = const_cast<Sprite*>(&sprite);
+    }
+    if (size == size_ && held_) {
+        // It has stayed at this size since the frame after it changed: worth an exact one now.
+        if (fit_ == Sprite::Fit::Stepped && frame > changedFrame_ + 1) {
+            fit_ = Sprite::Fit::Exact;
+            held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
+        }
+        return held_.get();
+    }
+    // Changing two frames running: it animates.
+    const bool animating = changed_ && frame <= changedFrame_ + 1;
+    changed_ = true;
+    changedFrame_ = frame;
+    size_ = size;
+    fit_ = animating ? Sprite::Fit::Stepped : Sprite::Fit::Exact;
+    held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
+    return held_.get();
+}
+
+void SpriteTexture::Reset() {
+    sprite_ = nullptr;
+    held_.reset();
+    size_ = {-1, -1};
+    fit_ = Sprite::Fit::Exact;
+    changed_ = false;
+}
+
+glm::ivec2 Sprite::PictureSize() const {
+    if (pictureSize_.x > 0 && pictureSize_.y > 0) return pictureSize_;
+    const Texture* t = GetTexture();
+    return t ? t->Size() : glm::ivec2{0, 0};
 }
 
 Rect Sprite::GetRect() const {
     if (!rect.IsEmpty()) return rect;
-    Texture* t = GetTexture();
-    if (!t) return {};
-    return {0.0f, 0.0f, static_cast<float>(t->Width()), static_cast<float>(t->Height())};
+    const glm::ivec2 size = PictureSize();
+    return {0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
 Rect Sprite::UvRect() const {
-    Texture* t = GetTexture();
-    if (!t || t->Width() <= 0 || t->Height() <= 0) return {0.0f, 0.0f, 1.0f, 1.0f};
+    const glm::ivec2 size = PictureSize();
+    if (size.x <= 0 || size.y <= 0) return {0.0f, 0.0f, 1.0f, 1.0f};
     const Rect r = GetRect();
-    const float w = static_cast<float>(t->Width()), h = static_cast<float>(t->Height());
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
     return {r.x / w, r.y / h, r.width / w, r.height / h};
 }
 

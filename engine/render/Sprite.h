@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ namespace Engine {
 // A picture to draw: a rectangle of a texture with a pivot, a world scale (pixels per unit) and
 // borders for nine-slicing. All art is SVG under Data/, so a sprite keeps its picture file and can
 // hand out a texture rasterised for the size it is shown at (TextureForSize), sharp at any scale.
+//
+// Those rasterisations belong to whoever draws them: each is shared by every drawer of the same
+// size and goes when the last one lets go of it (through a small warm cache, so a size that comes
+// back at once is not rasterised again). A drawer keeps its own through a SpriteTexture.
 //
 // Made from a picture file (Sprite::Load, the usual way) or from a data asset
 // {"type": "Sprite", "picture": "Art/Cells/StemCell", "pixelsPerUnit": 100, ...} when a sprite needs
@@ -37,11 +43,22 @@ public:
     static Sprite* Create(Texture* texture, Rect rect = {}, glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
     static void UnloadAll();
 
-    // The texture at the picture's own size; null when the picture could not be read.
+    // The texture at the picture's own size, rasterised the first time it is asked for; null when
+    // the picture could not be read.
     Texture* GetTexture() const;
+    // The picture's own size in pixels, known without rasterising a vector picture.
+    glm::ivec2 PictureSize() const;
+    // How closely a rasterisation follows the size asked for: exactly (a picture that stays at its
+    // size), or rounded up to the next quarter octave (one whose size animates, so that it is not
+    // rasterised again every frame).
+    enum class Fit { Exact, Stepped };
     // A texture for showing the sprite's rect at about this many pixels: SVG pictures are rasterised
-    // at the next power-of-two scale at or above it (each scale once), others give GetTexture().
-    Texture* TextureForSize(float pixelWidth, float pixelHeight) const;
+    // for it (no more pixels a side than the screen has; the picture's own size when close enough), others
+    // give GetTexture(). Held, it stays; shared with every holder of the same size.
+    std::shared_ptr<Texture> TextureForSize(float pixelWidth, float pixelHeight, Fit fit = Fit::Stepped) const;
+    // How many rasterisations at other sizes are held right now, and their bytes (memory tests).
+    static std::size_t HeldRasterisations();
+    static std::size_t HeldRasterisationBytes();
 
     // In pixels of GetTexture(), y up from the texture's bottom row.
     Rect GetRect() const;
@@ -74,16 +91,34 @@ private:
 
     std::string file_;
     mutable Ref<Texture> texture_;
-    // Rasterisations at other scales, found without asking the texture store (and the disk) again.
+    glm::ivec2 pictureSize_{0, 0};
+    // Rasterisations at other sizes while someone holds them.
     struct Sized {
-        float scale = 1.0f;
-        Ref<Texture> texture;
+        glm::ivec2 size{0};
+        std::weak_ptr<Texture> texture;
     };
     mutable std::vector<Sized> sized_;
     bool vector_ = false;
     // 0 not yet looked at, 1 uniform (centreColour_), 2 not.
     mutable int centreKnown_ = 0;
     mutable Color centreColour_{};
+};
+
+// What a drawer (an image, a sprite renderer) keeps of its sprite's picture: the rasterisation for
+// the size it draws at. Exact once the size has held for a frame; in steps while it keeps changing.
+class SpriteTexture {
+public:
+    // The texture to draw the sprite's rect at this many pixels; null without a picture.
+    const Texture* For(const Sprite& sprite, float pixelWidth, float pixelHeight);
+    void Reset();
+
+private:
+    Ref<Sprite> sprite_;
+    std::shared_ptr<Texture> held_;
+    glm::ivec2 size_{-1, -1};
+    Sprite::Fit fit_ = Sprite::Fit::Exact;
+    std::uint64_t changedFrame_ = 0;
+    bool changed_ = false;
 };
 
 }  // namespace Engine

@@ -35,7 +35,7 @@ void SpriteRenderer::Draw(const CameraDraw& draw) {
     QuadDraw quad;
     for (int i = 0; i < 4; ++i) quad.corners[i] = glm::vec2(draw.ToPixels(world[i]));
     const glm::vec2 across = quad.corners[3] - quad.corners[0], up = quad.corners[1] - quad.corners[0];
-    quad.texture = s->TextureForSize(std::sqrt(across.x * across.x + across.y * across.y), std::sqrt(up.x * up.x + up.y * up.y));
+    quad.texture = texture_.For(*s, std::sqrt(across.x * across.x + across.y * across.y), std::sqrt(up.x * up.x + up.y * up.y));
     if (!quad.texture) return;
     quad.uv = s->UvRect();
     quad.color = color;

@@ -4,10 +4,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
-
-class Sprite;
 
 // Draws a sprite at its node, sized by the sprite's pixels per unit and the node's scale, rotated
 // with the node (about the camera's view axis).
@@ -30,6 +29,9 @@ public:
     void Draw(const CameraDraw& draw) override;
     // The four world corners of the drawn sprite (bottom-left, top-left, top-right, bottom-right).
     std::array<glm::vec3, 4> WorldCorners() const;
+
+private:
+    SpriteTexture texture_;
 };
 
 }  // namespace Engine

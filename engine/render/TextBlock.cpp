@@ -118,6 +118,7 @@ void TextBlock::FindGlyphs() {
     if (!font || !picture_) return;
     const float pw = static_cast<float>(picture_->Width()), ph = static_cast<float>(picture_->Height());
     const float glyphHeight = static_cast<float>(TTF_FontHeight(font));
+    const float ascent = static_cast<float>(TTF_FontAscent(font));
     std::string prefix;
     for (const auto& line : layout_.lines) {
         const float top = line.top - layout_.top;
@@ -139,6 +140,7 @@ void TextBlock::FindGlyphs() {
                     TextGlyph g;
                     g.box = {pictureOrigin_.x + x0, pictureOrigin_.y + y0, x1 - x0, y1 - y0};
                     g.uv = Rect::MinMax({x0 / pw, 1.0f - y1 / ph}, {x1 / pw, 1.0f - y0 / ph});
+                    g.baseline = pictureOrigin_.y + top + ascent;
                     glyphs_.push_back(g);
                 }
                 left = right;

@@ -23,6 +23,8 @@ struct TextGlyph {
     Rect box{};
     // The part of the block's picture that shows it, normalised, (0, 0) at the bottom-left.
     Rect uv{};
+    // Its line's baseline: pixels down from the box's top.
+    float baseline = 0.0f;
 };
 
 // One on-screen text with its layout and picture cached: a UI label keeps one and sets it every

@@ -33,6 +33,16 @@ void Texture::SetPixels(PixelImage pixels) {
     ++version_;
 }
 
+bool Texture::IsOpaque() const {
+    if (opaqueVersion_ != version_) {
+        opaqueVersion_ = version_;
+        opaque_ = readable_;
+        const auto& bytes = pixels_.Bytes();
+        for (std::size_t i = 3; opaque_ && i < bytes.size(); i += 4) opaque_ = bytes[i] == 255;
+    }
+    return opaque_;
+}
+
 void Texture::SetSizeOnly(int width, int height) {
     pixels_ = PixelImage();
     width_ = std::max(0, width);
@@ -66,6 +76,13 @@ Texture* Texture::Load(const std::string& pathOrFile, int width, int height) {
     Texture* raw = texture.get();
     cache.loaded.emplace(key, std::move(texture));
     return raw;
+}
+
+std::unique_ptr<Texture> Texture::LoadUncached(const std::string& file, int width, int height) {
+    ++TheCache().loads;
+    PixelImage image = PixelImage::Load(file, std::max(0, width), std::max(0, height));
+    if (image.IsEmpty()) return nullptr;
+    return std::make_unique<Texture>(std::move(image), std::filesystem::path(file).stem().string());
 }
 
 std::uint64_t Texture::LoadCount() { return TheCache().loads; }

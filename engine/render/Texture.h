@@ -32,6 +32,9 @@ public:
     // Replaces the pixels; renderers upload them again on next use.
     void SetPixels(PixelImage pixels);
 
+    // True when every pixel is fully opaque (readable textures only); worked out once per version.
+    bool IsOpaque() const;
+
     // Bumped on every change of the pixels or size.
     std::uint64_t Version() const { return version_; }
     virtual bool IsRenderTarget() const { return false; }
@@ -41,6 +44,9 @@ public:
     // its own size), once per size; the result is cached by file and size and shared. Null (logged)
     // when the file is missing or broken.
     static Texture* Load(const std::string& pathOrFile, int width = 0, int height = 0);
+    // The same picture file read at this size into a texture of the caller's own, outside the cache:
+    // sizes a sprite is drawn at, which go when nobody draws them any more. Null (logged) on failure.
+    static std::unique_ptr<Texture> LoadUncached(const std::string& file, int width, int height);
     // The file Load would read for a resource path; empty when there is none.
     static std::string ResolveFile(const std::string& pathOrFile);
     // How many pictures have been decoded or rasterised so far (cache tests).
@@ -60,6 +66,8 @@ private:
     int height_ = 0;
     bool readable_ = false;
     std::uint64_t version_ = 1;
+    mutable std::uint64_t opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace Engine

@@ -8,6 +8,11 @@ namespace Engine {
 
 void ContentSizeFitter::OnCreated() { RectTransform::Of(GetNode()); }
 
+bool ContentSizeFitter::SettingsChanged() {
+    const bool horizontal = RememberIfChanged(laidOutHorizontal_, horizontalFit);
+    return RememberIfChanged(laidOutVertical_, verticalFit) || horizontal;
+}
+
 void ContentSizeFitter::Fit(int axis) {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;

@@ -17,9 +17,13 @@ public:
     void SetLayoutVertical() override { Fit(1); }
 
     void OnCreated() override;
+    bool SettingsChanged() override;
 
 private:
     void Fit(int axis);
+
+    FitMode laidOutHorizontal_ = FitMode::Unconstrained;
+    FitMode laidOutVertical_ = FitMode::Unconstrained;
 };
 
 }  // namespace Engine

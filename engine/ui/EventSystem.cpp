@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/BaseInputModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -72,7 +73,8 @@ EventSystem& EventSystem::Install(World& world) {
     auto* system = world.AddSystem(std::make_unique<EventSystem>());
     system->world_ = &world;
     World* w = &world;
-    system->overlay_ = RenderSystem::Of(world).AddOverlay(0, [w](Renderer& renderer) { Canvas::DrawAll(*w, renderer); });
+    system->overlay_ = RenderSystem::Of(world).AddOverlay(
+        0, [w](Renderer& renderer) { Canvas::DrawAll(*w, renderer); }, [w] { return Canvas::PrepareAll(*w); });
     return *system;
 }
 
@@ -237,7 +239,29 @@ void EventSystem::BeforeFrame(World& world) {
         Canvas::RootCanvases(world, *canvases);
         for (Canvas* canvas : *canvases) canvas->UpdateLayout();
     }
+    UpdateModules();
+    if (BaseInputModule* module = currentModule_.Get())
+        module->Process();
+    else
+        ProcessTouches();
+}
 
+void EventSystem::UpdateModules() {
+    World* world = world_ ? world_ : World::TryCurrent();
+    if (!world) return;
+    BaseInputModule* next = nullptr;
+    for (BaseInputModule* module : world->EnabledComponents<BaseInputModule>())
+        if (module->IsModuleSupported()) {
+            next = module;
+            break;
+        }
+    if (next == currentModule_.Get()) return;
+    if (BaseInputModule* old = currentModule_.Get()) old->DeactivateModule();
+    currentModule_ = next;
+    if (next) next->ActivateModule();
+}
+
+void EventSystem::ProcessTouches() {
     ScratchVector<int> seen;
     const int count = Input::TouchCount();
     for (int i = 0; i < count; ++i) {

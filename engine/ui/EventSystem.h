@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+class BaseInputModule;
 struct Touch;
 
 // Turns this frame's touches into pointer events on UI elements and world objects.
@@ -28,6 +29,8 @@ struct Touch;
 //   the node under the pointer at release); up on release to the node that took the press; click
 //   when released on the node that took the press without a drag.
 // A press also sets the selected node (the pressed selectable, or none).
+//
+// An enabled input module (BaseInputModule) takes the place of the touch handling above.
 //
 // Installed by the first canvas (or explicitly); it also draws the canvases through the render
 // system's overlay and keeps gestures from starting on touches that land on the UI.
@@ -64,6 +67,13 @@ public:
     void SetSelected(Node* node);
 
     void BeforeFrame(World& world) override;
+
+    // The module in use; null while the event system handles the touches itself.
+    BaseInputModule* CurrentInputModule() const { return currentModule_.Get(); }
+    // Takes the first enabled, supported module now (activating it and deactivating the one before).
+    void UpdateModules();
+    // This frame's touches as pointer events: the handling used without a module.
+    void ProcessTouches();
 
     // Delivery helpers, for widgets that forward events.
     // The nearest node from `start` up that has an enabled component implementing T; null if none.
@@ -123,6 +133,7 @@ private:
     World* world_ = nullptr;
     std::map<int, Pointer> pointers_;
     Ref<Node> selected_;
+    Ref<BaseInputModule> currentModule_;
     Subscription overlay_;
     bool gestureFilterSet_ = false;
 };

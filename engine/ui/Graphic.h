@@ -44,6 +44,9 @@ public:
     virtual void Draw(Renderer& renderer, const Canvas::WalkState& state) = 0;
     // Whether a screen point that lies in the rectangle counts as a hit; images refine it.
     virtual bool IsHitAt(glm::vec2 screenPoint) const;
+    // True only when drawing it with this state leaves every pixel of a screen of this size opaque
+    // and its own: then nothing drawn before it can show. When unsure, false.
+    virtual bool CoversScreen(const Canvas::WalkState& state, glm::vec2 screenSize) { (void)state, (void)screenSize; return false; }
 
     void OnCreated() override;
 

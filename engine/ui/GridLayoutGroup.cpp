@@ -12,6 +12,12 @@ namespace {
 int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
 }  // namespace
 
+bool GridLayoutGroup::SettingsChanged() {
+    const bool base = LayoutGroup::SettingsChanged();
+    const Settings now{cellSize, spacing, startCorner, startAxis, constraint, constraintCount};
+    return RememberIfChanged(laidOut_, now) || base;
+}
+
 int GridLayoutGroup::FittingCount(float space, int axis) const {
     const float step = cellSize[axis] + spacing[axis];
     if (step <= 0.0f) return INT_MAX;

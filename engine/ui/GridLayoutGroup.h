@@ -25,8 +25,19 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+    bool SettingsChanged() override;
 
 private:
+    struct Settings {
+        glm::vec2 cellSize{-1.0f};
+        glm::vec2 spacing{-1.0f};
+        Corner startCorner = Corner::UpperLeft;
+        StartAxis startAxis = StartAxis::Horizontal;
+        Constraint constraint = Constraint::Flexible;
+        int constraintCount = -1;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings laidOut_{};
     void SetCellsAlongAxis(int axis);
     int FittingCount(float space, int axis) const;
 };

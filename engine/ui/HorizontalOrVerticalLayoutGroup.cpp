@@ -6,6 +6,12 @@
 
 namespace Engine {
 
+bool HorizontalOrVerticalLayoutGroup::SettingsChanged() {
+    const bool base = LayoutGroup::SettingsChanged();
+    const Settings now{spacing, childForceExpandWidth, childForceExpandHeight, childControlWidth, childControlHeight};
+    return RememberIfChanged(laidOut_, now) || base;
+}
+
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand,
                                                     float& min, float& preferred, float& flexible) const {
     if (!controlSize) {

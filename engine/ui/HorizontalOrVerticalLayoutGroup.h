@@ -16,11 +16,19 @@ public:
     bool childControlWidth = false;
     bool childControlHeight = false;
 
+    bool SettingsChanged() override;
+
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
+    struct Settings {
+        float spacing = -1.0f;
+        bool forceExpandWidth = false, forceExpandHeight = false, controlWidth = false, controlHeight = false;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings laidOut_{};
     void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
                        float& flexible) const;
 };

@@ -69,21 +69,40 @@ Rect Image::DrawRect() const {
 }
 
 const Texture* Image::CachedTexture(float pixelWidth, float pixelHeight) const {
-    Sprite* s = sprite.Get();
+    const Sprite* s = sprite.Get();
     if (!s) return nullptr;
-    const glm::ivec2 size{static_cast<int>(std::ceil(pixelWidth)), static_cast<int>(std::ceil(pixelHeight))};
-    if (cachedSprite_.Get() != s || size != cachedSize_ || !cachedTexture_) {
-        cachedSprite_ = s;
-        cachedSize_ = size;
-        cachedTexture_ = s->TextureForSize(static_cast<float>(size.x), static_cast<float>(size.y));
-    }
-    return cachedTexture_.Get();
+    return texture_.For(*s, pixelWidth, pixelHeight);
 }
 
 const Texture* Image::TextureFor(const std::array<glm::vec2, 4>& screenCorners) const {
     const float w = glm::length(screenCorners[3] - screenCorners[0]);
     const float h = glm::length(screenCorners[1] - screenCorners[0]);
     return CachedTexture(w, h);
+}
+
+bool Image::CoversScreen(const Canvas::WalkState& state, glm::vec2 screenSize) {
+    if (type == Type::Filled || ActiveMaterial() != nullptr) return false;
+    // What the renderer would draw fully opaque: its alpha rounds to the whole byte.
+    if (DrawColor(state).a < 1.0f - 0.5f / 255.0f) return false;
+    const Rect screen{0.0f, 0.0f, screenSize.x, screenSize.y};
+    if (state.clipped && !(state.clip.x <= 0.0f && state.clip.y <= 0.0f && state.clip.XMax() >= screen.XMax() &&
+                           state.clip.YMax() >= screen.YMax()))
+        return false;
+    const Rect local = DrawRect();
+    if (local.width <= 0.0f || local.height <= 0.0f) return false;
+    const auto corners = ScreenCorners(GetNode().GetTransform().LocalToWorld(), local);
+    // Straight: left and right edges upright, top and bottom level, in either orientation.
+    constexpr float kStraight = 1e-3f;
+    if (std::abs(corners[0].x - corners[1].x) > kStraight || std::abs(corners[2].x - corners[3].x) > kStraight ||
+        std::abs(corners[0].y - corners[3].y) > kStraight || std::abs(corners[1].y - corners[2].y) > kStraight)
+        return false;
+    const glm::vec2 lo = glm::min(corners[0], corners[2]), hi = glm::max(corners[0], corners[2]);
+    if (lo.x > 0.0f || lo.y > 0.0f || hi.x < screen.XMax() || hi.y < screen.YMax()) return false;
+    if (!sprite.Get()) return true;
+    // A sliced picture draws its pieces apart: only a plain one is known to leave no gap.
+    if (type != Type::Simple) return false;
+    const Texture* drawn = TextureFor(corners);
+    return drawn != nullptr && drawn->IsOpaque();
 }
 
 void Image::Draw(Renderer& renderer, const Canvas::WalkState& state) {
@@ -117,37 +136,56 @@ void Image::DrawSimple(Renderer& renderer, const Rect& local, const Color& c) {
 
 void Image::DrawSliced(Renderer& renderer, const Rect& local, const Color& c) {
     const Sprite* s = sprite.Get();
-    const Texture* own = s ? s->GetTexture() : nullptr;
-    if (!own || own->Width() <= 0 || own->Height() <= 0 || s->Border() == glm::vec4(0.0f)) {
+    const glm::ivec2 own = s ? s->PictureSize() : glm::ivec2{0, 0};
+    if (own.x <= 0 || own.y <= 0 || s->Border() == glm::vec4(0.0f)) {
         DrawSimple(renderer, local, c);
         return;
     }
-    const glm::vec4 texBorder = s->Border();
-    glm::vec4 border = texBorder * (100.0f / s->PixelsPerUnit());
+    // Borders stay at their natural size, so one texture at the sprite's natural scale serves.
+    const glm::vec2 pixelScale = PixelScale();
+    const float unitsPerPixel = 100.0f / s->PixelsPerUnit();
+    const Texture* texture = CachedTexture(s->GetRect().width * pixelScale.x * unitsPerPixel,
+                                           s->GetRect().height * pixelScale.y * unitsPerPixel);
+    if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return;
+    // The slices are cut on whole pixels of the texture drawn, and the borders drawn as many screen
+    // pixels wide: every piece is then a plain copy, at any scale, and the pieces meet without a seam.
+    const float tw = static_cast<float>(texture->Width());
+    const float th = static_cast<float>(texture->Height());
+    const glm::vec2 k{tw / static_cast<float>(own.x), th / static_cast<float>(own.y)};
+    const glm::vec4 ownBorder = s->Border();
+    glm::vec4 texBorder{std::round(ownBorder.x * k.x), std::round(ownBorder.y * k.y), std::round(ownBorder.z * k.x),
+                        std::round(ownBorder.w * k.y)};
+    // A picture with a middle keeps one, however small it is drawn.
+    const Rect ownRect = s->GetRect();
+    auto keepMiddle = [](float& low, float& high, float ownMiddle, float size) {
+        if (ownMiddle > 0.0f && low + high > size - 1.0f && high > 0.0f) high = std::max(0.0f, size - 1.0f - low);
+    };
+    keepMiddle(texBorder.x, texBorder.z, ownRect.width - ownBorder.x - ownBorder.z, ownRect.width * k.x);
+    keepMiddle(texBorder.y, texBorder.w, ownRect.height - ownBorder.y - ownBorder.w, ownRect.height * k.y);
+    // Local units per pixel of the texture drawn: the borders keep their natural size, and a texture
+    // rasterised at the size it is shown puts them on whole screen pixels.
+    glm::vec2 perTexel = unitsPerPixel / k;
+    for (int axis = 0; axis < 2; ++axis)
+        if (pixelScale[axis] > 0.0f && std::abs(perTexel[axis] * pixelScale[axis] - 1.0f) < 0.02f) perTexel[axis] = 1.0f / pixelScale[axis];
+    glm::vec4 border{texBorder.x * perTexel.x, texBorder.y * perTexel.y, texBorder.z * perTexel.x, texBorder.w * perTexel.y};
     // A rectangle smaller than its borders squeezes them rather than overlapping them.
     if (border.x + border.z > local.width && border.x + border.z > 0.0f) {
-        const float k = local.width / (border.x + border.z);
-        border.x *= k;
-        border.z *= k;
+        const float f = local.width / (border.x + border.z);
+        border.x *= f;
+        border.z *= f;
     }
     if (border.y + border.w > local.height && border.y + border.w > 0.0f) {
-        const float k = local.height / (border.y + border.w);
-        border.y *= k;
-        border.w *= k;
+        const float f = local.height / (border.y + border.w);
+        border.y *= f;
+        border.w *= f;
     }
     const Rect uv = s->UvRect();
-    const float tw = static_cast<float>(own->Width());
-    const float th = static_cast<float>(own->Height());
     const float xs[4] = {local.XMin(), local.XMin() + border.x, local.XMax() - border.z, local.XMax()};
     const float ys[4] = {local.YMin(), local.YMin() + border.y, local.YMax() - border.w, local.YMax()};
     const float us[4] = {uv.XMin(), uv.XMin() + texBorder.x / tw, uv.XMax() - texBorder.z / tw, uv.XMax()};
     const float vs[4] = {uv.YMin(), uv.YMin() + texBorder.y / th, uv.YMax() - texBorder.w / th, uv.YMax()};
 
     const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
-    // Borders stay at their natural size, so one texture at the sprite's natural scale serves.
-    const glm::vec2 pixelScale = PixelScale();
-    const Texture* texture = CachedTexture(s->GetRect().width * pixelScale.x * 100.0f / s->PixelsPerUnit(),
-                                           s->GetRect().height * pixelScale.y * 100.0f / s->PixelsPerUnit());
     const Material* m = ActiveMaterial();
     // A flat middle is filled with its colour: stretching its pixels costs far more for the same look.
     Color middle{};

@@ -44,10 +44,13 @@ public:
     void SetNativeSize();
 
     void Draw(Renderer& renderer, const Canvas::WalkState& state) override;
+    // A flat colour or an opaque picture, simple, unclipped, straight and over the whole screen.
+    bool CoversScreen(const Canvas::WalkState& state, glm::vec2 screenSize) override;
 
     // Layout: the sprite's natural size.
     float PreferredWidth() override { return NaturalSize().x; }
     float PreferredHeight() override { return NaturalSize().y; }
+    bool MeasuredInputsChanged() override { return RememberIfChanged<const Sprite*>(measuredSprite_, sprite.Get()); }
 
 private:
     // The drawn part of the rectangle in local units (preserveAspect applied).
@@ -59,12 +62,11 @@ private:
 
     const Texture* CachedTexture(float pixelWidth, float pixelHeight) const;
 
+    const Sprite* measuredSprite_ = nullptr;
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
-    // The sprite's texture for the last size shown: looking it up is not free, and sizes rarely change.
-    mutable Ref<Sprite> cachedSprite_;
-    mutable glm::ivec2 cachedSize_{-1, -1};
-    mutable Ref<Texture> cachedTexture_;
+    // The sprite's picture at the size it is shown.
+    mutable SpriteTexture texture_;
 };
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 namespace Engine {
 
 void DrivenProperties::Add(RectTransform& rect, unsigned flags) {
+    // Its position is the group's now: moving it has to lay the canvas out again.
+    rect.MarkPlacedByLayout();
     for (auto& e : entries_)
         if (e.rect == &rect) {
             e.flags |= flags;
@@ -24,6 +26,11 @@ bool DrivenProperties::Drives(const RectTransform& rect, unsigned flags) const {
 }
 
 void LayoutGroup::OnCreated() { RectTransform::Of(GetNode()); }
+
+bool LayoutGroup::SettingsChanged() {
+    const bool paddingChanged = RememberIfChanged(laidOutPadding_, padding);
+    return RememberIfChanged(laidOutAlignment_, childAlignment) || paddingChanged;
+}
 
 RectTransform& LayoutGroup::GetRectTransform() const { return RectTransform::Of(GetNode()); }
 
@@ -52,6 +59,7 @@ float LargestOf(RectTransform& rect, F&& get) {
         Component* c = node.GetComponentAt(i);
         auto* e = dynamic_cast<ILayoutElement*>(c);
         if (!e || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;
+        Canvas::NoteMeasured(*e);
         best = std::max(best, get(*e));
     }
     return best;

@@ -23,6 +23,7 @@ struct Padding {
     float bottom = 0.0f;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
+    bool operator==(const Padding&) const = default;
 };
 
 // Which properties of which children a layout sets, so nothing else fights over them.
@@ -68,6 +69,7 @@ public:
     static float FlexibleSize(RectTransform& rect, int axis);
 
     void OnCreated() override;
+    bool SettingsChanged() override;
 
 protected:
     RectTransform& GetRectTransform() const;
@@ -94,6 +96,8 @@ private:
     glm::vec2 totalFlexible_{0.0f};
     DrivenProperties tracker_;
     mutable std::vector<RectTransform*> rectChildren_;
+    Padding laidOutPadding_{-1.0f, -1.0f, -1.0f, -1.0f};
+    ChildAlignment laidOutAlignment_ = ChildAlignment::UpperLeft;
 };
 
 }  // namespace Engine

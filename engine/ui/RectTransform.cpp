@@ -84,62 +84,79 @@ glm::vec2 RectTransform::AnchoredPosition() const {
     return anchoredPosition_;
 }
 
+void RectTransform::Changed(bool shapeChanged, bool placeChanged) {
+    ApplyToTransform();
+    if (shapeChanged || (placeChanged && placedByLayout_)) Canvas::NoteRectChange(GetNode());
+}
+
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     SyncFromTransform();
+    const bool changed = anchorMin_ != value;
     anchorMin_ = value;
-    ApplyToTransform();
+    Changed(changed, false);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 value) {
     SyncFromTransform();
+    const bool changed = anchorMax_ != value;
     anchorMax_ = value;
-    ApplyToTransform();
+    Changed(changed, false);
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     SyncFromTransform();
+    const bool changed = anchorMin_ != min || anchorMax_ != max;
     anchorMin_ = min;
     anchorMax_ = max;
-    ApplyToTransform();
+    Changed(changed, false);
 }
 
 void RectTransform::SetPivot(glm::vec2 value) {
     SyncFromTransform();
+    const bool changed = pivot_ != value;
     pivot_ = value;
-    ApplyToTransform();
+    Changed(changed, false);
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     SyncFromTransform();
+    const bool moved = anchoredPosition_ != value;
     anchoredPosition_ = value;
-    ApplyToTransform();
+    Changed(false, moved);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
     SyncFromTransform();
+    const bool changed = sizeDelta_ != value;
     sizeDelta_ = value;
-    ApplyToTransform();
+    Changed(changed, false);
 }
 
 void RectTransform::Set(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 anchoredPosition,
                         glm::vec2 sizeDelta) {
     SyncFromTransform();
+    const bool changed = anchorMin_ != anchorMin || anchorMax_ != anchorMax || pivot_ != pivot || sizeDelta_ != sizeDelta;
+    const bool moved = anchoredPosition_ != anchoredPosition;
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     pivot_ = pivot;
     anchoredPosition_ = anchoredPosition;
     sizeDelta_ = sizeDelta;
-    ApplyToTransform();
+    Changed(changed, moved);
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
     SyncFromTransform();
+    // Same corners whatever the pivot: offsetMin = (left, bottom), offsetMax = (-right, -top).
+    const glm::vec2 sizeDelta(-left - right, -bottom - top);
+    const glm::vec2 anchoredPosition = glm::vec2(left, bottom) * (1.0f - pivot_) + glm::vec2(-right, -top) * pivot_;
+    const bool changed = anchorMin_ != glm::vec2(0.0f) || anchorMax_ != glm::vec2(1.0f) || sizeDelta_ != sizeDelta;
+    const bool moved = anchoredPosition_ != anchoredPosition;
     anchorMin_ = {0.0f, 0.0f};
     anchorMax_ = {1.0f, 1.0f};
-    // Same corners whatever the pivot: offsetMin = (left, bottom), offsetMax = (-right, -top).
-    sizeDelta_ = glm::vec2(-left - right, -bottom - top);
-    anchoredPosition_ = glm::vec2(left, bottom) * (1.0f - pivot_) + glm::vec2(-right, -top) * pivot_;
-    ApplyToTransform();
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = anchoredPosition;
+    Changed(changed, moved);
 }
 
 glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
@@ -150,7 +167,7 @@ void RectTransform::SetOffsetMin(glm::vec2 value) {
     SyncFromTransform();
     sizeDelta_ -= offset;
     anchoredPosition_ += offset * (1.0f - pivot_);
-    ApplyToTransform();
+    Changed(offset != glm::vec2(0.0f), offset != glm::vec2(0.0f));
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 value) {
@@ -158,7 +175,7 @@ void RectTransform::SetOffsetMax(glm::vec2 value) {
     SyncFromTransform();
     sizeDelta_ += offset;
     anchoredPosition_ += offset * pivot_;
-    ApplyToTransform();
+    Changed(offset != glm::vec2(0.0f), offset != glm::vec2(0.0f));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -173,12 +190,13 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     const bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     SyncFromTransform();
+    const glm::vec2 oldMin = anchorMin_, oldMax = anchorMax_, oldSize = sizeDelta_, oldPosition = anchoredPosition_;
     const float anchor = fromEnd ? 1.0f : 0.0f;
     anchorMin_[axis] = anchor;
     anchorMax_[axis] = anchor;
     sizeDelta_[axis] = size;
     anchoredPosition_[axis] = fromEnd ? -inset - size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-    ApplyToTransform();
+    Changed(oldMin != anchorMin_ || oldMax != anchorMax_ || oldSize != sizeDelta_, oldPosition != anchoredPosition_);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetLocalCorners() const {

@@ -76,11 +76,17 @@ public:
 
     // Writes the pivot's place into the node's Transform; the layout pass calls it.
     void ApplyToTransform();
+    // A layout group places this one: from now on moving it lays its canvas out again, so the group
+    // puts it back as it always has.
+    void MarkPlacedByLayout() { placedByLayout_ = true; }
 
     void OnCreated() override;
 
 private:
     void SyncFromTransform() const;
+    // Applies the new values; the canvas lays out again when the rectangle's shape changed (or
+    // its place, for one a layout group places).
+    void Changed(bool shapeChanged, bool placeChanged);
     glm::vec2 AnchorReference(const Rect& parentRect) const;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
@@ -92,6 +98,7 @@ private:
     // someone moved the Transform since.
     mutable glm::vec2 writtenLocal_{0.0f};
     mutable bool hasWritten_ = false;
+    bool placedByLayout_ = false;
     mutable Node* cachedParentNode_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
     // The node's own canvas, looked up again only when the node's components change: a layout pass

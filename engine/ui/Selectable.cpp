@@ -14,11 +14,21 @@ void Selectable::OnCreated() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
+const std::vector<const CanvasGroup*>& Selectable::GroupsAbove() const {
+    const std::uint64_t version = GetWorld().TreeVersion();
+    if (version != groupsVersion_) {
+        groups_.clear();
+        for (const Node* n = &GetNode(); n; n = n->Parent())
+            if (const CanvasGroup* group = n->GetComponent<CanvasGroup>()) groups_.push_back(group);
+        groupsVersion_ = version;
+    }
+    return groups_;
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (const Node* n = &GetNode(); n; n = n->Parent()) {
-        const CanvasGroup* group = n->GetComponent<CanvasGroup>();
-        if (!group || !group->IsActiveAndEnabled()) continue;
+    for (const CanvasGroup* group : GroupsAbove()) {
+        if (!group->IsActiveAndEnabled()) continue;
         if (!group->interactable) return false;
         if (group->ignoreParentGroups) break;
     }
@@ -51,10 +61,11 @@ void Selectable::ApplyTint(bool instant) {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
     const Color target = TintFor(CurrentState());
-    if (!hasTint_ || instant) {
+    if (!hasTint_ || instant || g != tinted_) {
         fromTint_ = toTint_ = target;
         fadeElapsed_ = colors.fadeDuration;
         hasTint_ = true;
+        tinted_ = g;
         g->SetTransitionTint(target);
         return;
     }
@@ -66,7 +77,8 @@ void Selectable::ApplyTint(bool instant) {
     if (fadeElapsed_ < colors.fadeDuration) {
         fadeElapsed_ += Time::UnscaledDeltaTime();
         const float t = colors.fadeDuration > 0.0f ? std::min(1.0f, fadeElapsed_ / colors.fadeDuration) : 1.0f;
-        g->SetTransitionTint(Lerp(fromTint_, toTint_, t));
+        // The end of a fade lands on the tint itself, not a rounding away from it.
+        g->SetTransitionTint(t >= 1.0f ? toTint_ : Lerp(fromTint_, toTint_, t));
     } else {
         g->SetTransitionTint(toTint_);
     }
@@ -79,9 +91,16 @@ void Selectable::OnDisabled() {
     hovered_ = false;
     if (Graphic* g = targetGraphic.Get()) g->SetTransitionTint(Color::White());
     hasTint_ = false;
+    tinted_ = nullptr;
 }
 
-void Selectable::OnLateFrame() { ApplyTint(false); }
+void Selectable::OnLateFrame() {
+    // Settled on the tint of the state it is in: nothing to do.
+    if (hasTint_ && fadeElapsed_ >= colors.fadeDuration && targetGraphic.Get() == tinted_ &&
+        TintFor(CurrentState()) == toTint_)
+        return;
+    ApplyTint(false);
+}
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -7,10 +10,13 @@
 
 namespace Engine {
 
+class CanvasGroup;
 class Graphic;
 
 // Base of the widgets the player presses: tracks hover and press, may be locked (interactable
 // false, or a canvas group above that is not interactable), and tints its target graphic by state.
+// The tint is touched only when the state changes and while it fades; the canvas groups above are
+// looked up again only when the tree changes.
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -59,6 +65,7 @@ public:
 private:
     Color TintFor(State state) const;
     void ApplyTint(bool instant);
+    const std::vector<const CanvasGroup*>& GroupsAbove() const;
 
     bool pressed_ = false;
     bool hovered_ = false;
@@ -67,6 +74,10 @@ private:
     Color toTint_ = Color::White();
     float fadeElapsed_ = 0.0f;
     bool hasTint_ = false;
+    const Graphic* tinted_ = nullptr;
+    // Own node first, then up; valid while the world's tree version is groupsVersion_.
+    mutable std::vector<const CanvasGroup*> groups_;
+    mutable std::uint64_t groupsVersion_ = static_cast<std::uint64_t>(-1);
 };
 
 }  // namespace Engine

@@ -24,6 +24,18 @@ TextSettings Text::SettingsAt(float unitsToPixels) const {
     return s;
 }
 
+bool Text::MeasuredInputsChanged() {
+    // Compared field by field first: a settings value would copy the font's name every frame.
+    const TextSettings& m = measuredSettings_;
+    const bool same = text == measuredText_ && font == m.font && fontStyle == m.style && fontSize == m.fontSize &&
+                      bestFit == m.autoSize && minSize == m.minSize && maxSize == m.maxSize && alignment == m.alignment &&
+                      wrap == m.wrap && richText == m.richText && lineSpacing == m.lineSpacing;
+    if (same) return false;
+    measuredText_ = text;
+    measuredSettings_ = {font, fontStyle, fontSize, bestFit, minSize, maxSize, alignment, wrap, richText, lineSpacing};
+    return true;
+}
+
 float Text::PreferredWidth() {
     TextSettings s = SettingsAt(1.0f);
     s.wrap = false;
@@ -89,6 +101,7 @@ void Text::DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScal
     if (!picture || glyphs.empty() || pixelScale.x <= 0.0f || pixelScale.y <= 0.0f) return;
     const Color tint = drawn_.Layout().hasColorTags ? Color{1.0f, 1.0f, 1.0f, c.a} : c;
     glyphVertices_.resize(glyphs.size() * 4);
+    glyphBaselines_.resize(glyphs.size());
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const TextGlyph& g = glyphs[i];
         const float x0 = local.x + g.box.x / pixelScale.x, x1 = local.x + g.box.XMax() / pixelScale.x;
@@ -98,8 +111,9 @@ void Text::DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScal
         v[1] = {{x0, y1}, tint, {g.uv.XMin(), g.uv.YMax()}};
         v[2] = {{x1, y1}, tint, {g.uv.XMax(), g.uv.YMax()}};
         v[3] = {{x1, y0}, tint, {g.uv.XMax(), g.uv.YMin()}};
+        glyphBaselines_[i] = local.YMax() - g.baseline / pixelScale.y;
     }
-    ModifyGlyphVertices(glyphVertices_);
+    ModifyGlyphVerticesOnLines(glyphVertices_, glyphBaselines_);
     const glm::mat4 toWorld = GetNode().GetTransform().LocalToWorld();
     for (RenderVertex& v : glyphVertices_) {
         const glm::vec4 p = toWorld * glm::vec4(v.position, 0.0f, 1.0f);

@@ -39,6 +39,7 @@ public:
     // rectangle's current width (when wrapping).
     float PreferredWidth() override;
     float PreferredHeight() override;
+    bool MeasuredInputsChanged() override;
     // The size in use after best fit, in canvas units.
     int ResolvedFontSize();
     // Where a caret after the last character stands, in the rectangle's local units: no width,
@@ -54,11 +55,21 @@ protected:
     // Four vertices per character (bottom-left, top-left, top-right, bottom-right), in the label's
     // local units with the pivot at the origin, y up.
     virtual void ModifyGlyphVertices(std::span<RenderVertex> vertices) { (void)vertices; }
+    // The same with each character's baseline (a local y) beside its four vertices, for labels
+    // that move characters about their own line; by default the form above.
+    virtual void ModifyGlyphVerticesOnLines(std::span<RenderVertex> vertices, std::span<const float> baselines) {
+        (void)baselines;
+        ModifyGlyphVertices(vertices);
+    }
 
 private:
     void DrawGlyphs(Renderer& renderer, const Rect& local, glm::vec2 pixelScale, const Color& c);
 
     TextSettings SettingsAt(float unitsToPixels) const;
+
+    // The text and settings a layout last measured.
+    std::string measuredText_;
+    TextSettings measuredSettings_{};
 
     TextBlock drawn_;
     // Layout in canvas units, for the preferred sizes.
@@ -66,6 +77,7 @@ private:
     TextBlock unwrapped_;
     TextBlock ending_;
     std::vector<RenderVertex> glyphVertices_;
+    std::vector<float> glyphBaselines_;
     std::vector<int> glyphIndices_;
 };
 

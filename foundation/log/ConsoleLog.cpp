@@ -4,6 +4,7 @@
 #include <execinfo.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -67,15 +68,59 @@ bool Admits(VerboseLevel threshold, VerboseLevel level) {
 bool fileFailureNoted = false;
 std::string firstFileFailure;
 
+// The quiet console's memory: the problems it has shown, in order, and what it held back.
+struct ShownProblem {
+    Engine::ConsoleEntry kind;
+    std::string text;
+    int times = 1;
+};
+std::vector<ShownProblem> shownProblems;
+long heldBackProblems = 0;
+bool heldBackNoted = false;
+
+bool Quiet() { return ConsoleLog::ConsoleMode == ConsoleLog::ConsoleShows::ProblemsOnce; }
+
+// Writes the entry unless the quiet console keeps it back. `text` is what makes two problems the
+// same one: the message without a time stamp that would tell every one apart.
+void ToConsole(Engine::ConsoleEntry kind, const std::string& text, const std::string& suffix,
+               const Engine::Object* context) {
+    if (!Quiet()) {
+        Engine::Console::Write(kind, text + suffix, context);
+        return;
+    }
+    if (kind == Engine::ConsoleEntry::Log) return;
+    for (ShownProblem& shown : shownProblems) {
+        if (shown.kind == kind && shown.text == text) {
+            ++shown.times;
+            return;
+        }
+    }
+    if (shownProblems.size() >= static_cast<std::size_t>(ConsoleLog::kMostProblemsShown)) {
+        ++heldBackProblems;
+        if (!heldBackNoted) {
+            heldBackNoted = true;
+            Engine::Console::Write(Engine::ConsoleEntry::Warning,
+                                   firstFileFailure.empty()
+                                       ? "more warnings and errors follow; the console counts them, the log file keeps them"
+                                       : "more warnings and errors follow; the console only counts them");
+        }
+        return;
+    }
+    shownProblems.push_back({kind, text});
+    Engine::Console::Write(kind, text + suffix, context);
+}
+
 void FallBackToConsole(const std::string& path, const std::string& reason, const std::string& line) {
     if (firstFileFailure.empty()) firstFileFailure = path + " (" + reason + ")";
     if (!fileFailureNoted) {
         fileFailureNoted = true;
-        Engine::Console::Write(Engine::ConsoleEntry::Warning,
-                               "<color=red>Log file unavailable: </color>" + path + " (" + reason +
-                                   "); its lines go to the console");
+        ToConsole(Engine::ConsoleEntry::Warning,
+                  "<color=red>Log file unavailable: </color>" + path + " (" + reason + ")" +
+                      (Quiet() ? "; only its warnings and errors reach the console" : "; its lines go to the console"),
+                  {}, nullptr);
     }
-    Engine::Console::Write(Engine::ConsoleEntry::Log, line);
+    // The quiet console already showed what matters of the line, without its stack trace.
+    if (!Quiet()) Engine::Console::Write(Engine::ConsoleEntry::Log, line);
 }
 
 }  // namespace
@@ -144,12 +189,14 @@ void ConsoleLog::Print(const LogText& message, const LogMessageType* logType, Ou
             LogErrorToFile(fileText, doesIncludeTimeStamp);
         }
 
-        if (Admits(EditorVerboseLevel, verboseLevel)) {
+        const Engine::ConsoleEntry entry = EntryFor(outputType);
+        if (Admits(EditorVerboseLevel, verboseLevel) && !(Quiet() && entry == Engine::ConsoleEntry::Log)) {
             std::string consoleText;
             if (inEditor && EditorEnabled) consoleText = "<color=red>Writing log File From Editor: </color>";
             consoleText += type.ErrorPrefix(true) + "</color>" + message.Str();
-            if (doesIncludeTimeStamp) consoleText += " - " + LogFileName::DateTime(Engine::Application::Now());
-            Engine::Console::Write(EntryFor(outputType), consoleText, context);
+            const std::string stamp =
+                doesIncludeTimeStamp ? " - " + LogFileName::DateTime(Engine::Application::Now()) : std::string();
+            ToConsole(entry, consoleText, stamp, context);
         }
     } catch (...) {
         // Logging is how failures get told; it must never become one.
@@ -184,9 +231,26 @@ void ConsoleLog::InstallAsEngineReporter() {
     });
 }
 
+void ConsoleLog::SummariseConsole() {
+    if (!Quiet()) return;
+    for (const ShownProblem& shown : shownProblems)
+        if (shown.times > 1)
+            Engine::Console::Write(shown.kind, shown.text + " (" + std::to_string(shown.times) + " times in all)");
+    if (heldBackProblems > 0) {
+        std::string text = std::to_string(heldBackProblems) + " more " +
+                           (heldBackProblems == 1 ? "warning or error was" : "warnings and errors were") +
+                           " not shown here";
+        if (firstFileFailure.empty() && !LogName.empty()) text += "; the log file has them: " + LogFolerName + LogName;
+        Engine::Console::Write(Engine::ConsoleEntry::Warning, text);
+    }
+}
+
 void ConsoleLog::ResetRunStartForTesting() {
     RunNames().Forget();
     firstFileFailure.clear();
+    shownProblems.clear();
+    heldBackProblems = 0;
+    heldBackNoted = false;
 }
 
 const std::string& ConsoleLog::LogFileFailure() { return firstFileFailure; }

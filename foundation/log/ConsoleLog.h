@@ -49,11 +49,27 @@ public:
                       bool isIncludingStackTrack = false, bool doesIncludeTimeStamp = false,
                       const Engine::Object* context = nullptr, VerboseLevel verboseLevel = VerboseLevel::DEBUG);
 
+    // What the console gets; the log file is the same either way.
+    enum class ConsoleShows {
+        // Every message the console's level admits, as it always did.
+        Everything,
+        // Warnings and errors only, each distinct one the first time it comes and the first
+        // kMostProblemsShown of them at most; the rest are counted for SummariseConsole. A log file
+        // that cannot be written does not spill its lines here.
+        ProblemsOnce,
+    };
+    static inline ConsoleShows ConsoleMode = ConsoleShows::Everything;
+    static constexpr int kMostProblemsShown = 8;
+
+    // At a run's end, on the console: each problem shown that came again with how often it came,
+    // and how many the console held back. Nothing when nothing was held back or repeated.
+    static void SummariseConsole();
+
     // Routes the engine's own reports here, so they reach the log file too.
     static void InstallAsEngineReporter();
 
     // The run's start names the log file and stamps its lines; it is taken once, at the first
-    // line. Tests forget it to start a new run.
+    // line. Tests forget it (and what the console has shown) to start a new run.
     static void ResetRunStartForTesting();
 
     // The first time this run's log file could not be written: "<file> (<reason>)". Empty while

@@ -19,7 +19,8 @@ public:
     void SetLastModified();
     // Clears the title and stamps the time; emptiness stays as it is.
     void Reset() override;
-    // A record without a file is empty.
+    // A record without a file is empty, unless its slot's folder holds saved objects: then it is
+    // rebuilt from them (not empty, last modified when the newest of them was written).
     void OnEnabled() override;
 
     void VisitFields(Engine::FieldVisitor& v) override;
@@ -28,6 +29,9 @@ public:
     int slotNumber = 0;
     bool isEmpty = true;
     Variables::Serialized::SerializableDateTime lastModified{};
+
+private:
+    void RebuildFromSavedObjects();
 };
 
 }  // namespace Qev::SaveLoad

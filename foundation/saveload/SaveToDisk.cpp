@@ -1,6 +1,8 @@
 #include "foundation/saveload/SaveToDisk.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -313,6 +315,23 @@ bool SaveToDisk::ClearSaveObject(ISaveableObject& obj, const std::string& folder
         }
     }
     return ok;
+}
+
+std::optional<std::chrono::system_clock::time_point> SaveToDisk::NewestSaveIn(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::optional<std::chrono::system_clock::time_point> newest;
+    for (const std::string& entry : Engine::Files::List(folder)) {
+        if (entry.size() <= saveFileType.size() || !entry.ends_with(saveFileType)) continue;
+        std::error_code ec;
+        const fs::path path = fs::path(folder) / entry;
+        if (!fs::is_regular_file(path, ec)) continue;
+        const auto written = fs::last_write_time(path, ec);
+        if (ec) continue;
+        const auto when = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(written));
+        if (!newest || when > *newest) newest = when;
+    }
+    return newest;
 }
 
 std::string SaveToDisk::MoveAside(const std::string& path) {

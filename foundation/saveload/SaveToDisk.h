@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,6 +92,10 @@ public:
     // saved (needSaving, constSave, saveManager): a file never moves its own object. Returns the
     // field errors.
     static std::vector<std::string> ApplySavedFields(Engine::Serializable& obj, Engine::Json json);
+
+    // When the newest object file in the folder was written; none when the folder holds none
+    // (files set aside and unfinished writes are not saved objects).
+    static std::optional<std::chrono::system_clock::time_point> NewestSaveIn(const std::string& folder);
 
     // Moves an unreadable file aside as "<file>.corrupt" (numbered when one is already there), so
     // the next save cannot overwrite it. Returns the new path, or empty when the move failed.

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <chrono>
-#include <cstdint>
 #include <random>
 #include <utility>
+
+#include "engine/core/Random.h"
 
 namespace Qev {
 
 class ListExtension {
-    static std::uint32_t ClockSeed() {
-        return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    }
-
 public:
     ListExtension() = delete;
 
-    // Every shuffle of the game draws from this one generator. Seeded from the clock, so runs
-    // differ; tests reseed it.
-    static inline std::mt19937 rng{ClockSeed()};
+    // The game's one random source, so a seeded run shuffles alike. Shuffles call Source() itself:
+    // a static initialiser may shuffle before this reference is bound.
+    static inline std::mt19937& rng = Engine::Random::Source();
 
     // Fisher-Yates from the end, in place. A list of n items draws n - 1 numbers.
     template <class List>
@@ -25,7 +21,7 @@ public:
         auto n = list.size();
         while (n > 1) {
             std::uniform_int_distribution<decltype(n)> pick(0, n - 1);
-            const auto k = pick(rng);
+            const auto k = pick(Engine::Random::Source());
             --n;
             using std::swap;
             swap(list[k], list[n]);

@@ -3,14 +3,9 @@
 #include <cstdint>
 #include <random>
 
-namespace Qev::Variables {
+#include "engine/core/Random.h"
 
-namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-}  // namespace
+namespace Qev::Variables {
 
 float RangedFloat::Mean() const { return (minValue + maxValue) * 0.5f; }
 
@@ -21,7 +16,7 @@ float RangedFloat::RandomPointBetween() const {
     // gives exactly min at 0 and exactly max at 1.
     constexpr std::uint32_t steps = 1u << 24;
     std::uniform_int_distribution<std::uint32_t> pick(0, steps);
-    const double t = static_cast<double>(pick(Generator())) / steps;
+    const double t = static_cast<double>(pick(Engine::Random::Source())) / steps;
     return static_cast<float>(static_cast<double>(minValue) * (1.0 - t) + static_cast<double>(maxValue) * t);
 }
 

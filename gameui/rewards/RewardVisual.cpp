@@ -41,13 +41,33 @@ void RewardVisual::Inititalize(Engine::RectTransform* originalObject, Engine::Re
     movementSettings = settings;
     GetNode().SetActive(true);
     GetTransform().SetLocalScale(glm::vec3(1.0f));
-    StartRoutine(MoveTo(originalObject, destinationObject, std::move(onComplete)));
+    landing_ = std::move(onComplete);
+    if (!IsActiveAndEnabled()) {
+        // Under a node that is off: it cannot fly, so it lands where it is.
+        Land();
+        return;
+    }
+    StartRoutine(MoveTo(originalObject, destinationObject));
+}
+
+// Switched off mid-flight (its routine stops with it): it lands now rather than never; destroyed,
+// it calls nobody.
+void RewardVisual::OnDisabled() {
+    if (IsPendingDestroy())
+        landing_ = nullptr;
+    else
+        Land();
+}
+
+void RewardVisual::Land() {
+    Callback landing = std::exchange(landing_, nullptr);
+    if (landing) landing();
 }
 
 Engine::Routine RewardVisual::MoveTo(Engine::Ref<Engine::RectTransform> originalObject,
-                                     Engine::Ref<Engine::RectTransform> destinationObject, Callback onComplete) {
+                                     Engine::Ref<Engine::RectTransform> destinationObject) {
     if (!originalObject || !destinationObject) {
-        if (onComplete) onComplete();
+        Land();
         co_return;
     }
     const glm::vec3 start = originalObject->GetTransform().Position();
@@ -58,7 +78,7 @@ Engine::Routine RewardVisual::MoveTo(Engine::Ref<Engine::RectTransform> original
     StartRoutine(Qev::TransformRoutineLerps::Scale(&GetNode(), glm::vec3(0.0f), movementSettings.lerpSpeed, {},
                                                    Qev::EasingLerps::EaseOut, Qev::EasingLerps::Quad));
     co_await Util::BezierCurveLerp::Lerp(&GetNode(), start, end, control, 1.0f);
-    if (onComplete) onComplete();
+    Land();
 }
 
 }  // namespace Vornel::UI

@@ -31,9 +31,15 @@ public:
     Engine::Ref<Engine::Image> thisImage{};
     RewardVisualController::MovementSettings movementSettings{};
 
+protected:
+    void OnDisabled() override;
+
 private:
-    Engine::Routine MoveTo(Engine::Ref<Engine::RectTransform> originalObject, Engine::Ref<Engine::RectTransform> destinationObject,
-                           Callback onComplete);
+    Engine::Routine MoveTo(Engine::Ref<Engine::RectTransform> originalObject, Engine::Ref<Engine::RectTransform> destinationObject);
+    // Runs the flight's end once: from the flight, or at once when the icon goes off mid-flight.
+    void Land();
+
+    Callback landing_{};
 };
 
 }  // namespace Vornel::UI

@@ -29,22 +29,48 @@ void RewardVisualController::MovementSettings::VisitFields(Engine::FieldVisitor&
 void RewardVisualController::CreateRewardVisuals(Engine::RectTransform* originalObject,
                                                  Engine::RectTransform* destinationObject, int ammount,
                                                  Callback onComplete, bool aboveRewardPopup) {
-    if (!Engine::IsLive(originalObject) || !Engine::IsLive(destinationObject) || ammount <= 0) {
+    if (!Engine::IsLive(originalObject) || !Engine::IsLive(destinationObject) || ammount <= 0 || !IsActiveAndEnabled()) {
         // Whoever pays in the callback must still be paid.
         Qev::ConsoleLog::PrintWarning(std::string("Reward visuals not shown (") +
                                       (!Engine::IsLive(originalObject)      ? "no source"
                                        : !Engine::IsLive(destinationObject) ? "no target"
-                                                                            : "no icons to fly") +
+                                       : ammount <= 0                       ? "no icons to fly"
+                                                                            : "the controller is switched off") +
                                       "); the reward is given at once");
         if (onComplete) onComplete();
         return;
     }
-    StartRoutine(InitializeRewardVisuals(originalObject, destinationObject, ammount, std::move(onComplete), aboveRewardPopup));
+    const int launch = ++lastLaunch_;
+    launches_.emplace_back(launch, std::move(onComplete));
+    StartRoutine(InitializeRewardVisuals(originalObject, destinationObject, ammount, launch, aboveRewardPopup));
+}
+
+// A switched-off controller runs no routine: its launches pay now and leave the rest of their
+// icons unsent, and the icons flying under it land at once as they go off. One being destroyed
+// calls nobody.
+void RewardVisualController::OnDisabled() {
+    Singleton<RewardVisualController>::OnDisabled();
+    // Going away with its scene: whoever waits on a launch goes too, and must not be called now.
+    if (IsPendingDestroy()) {
+        launches_.clear();
+        return;
+    }
+    while (!launches_.empty()) FinishLaunch(launches_.front().first);
+}
+
+void RewardVisualController::FinishLaunch(int launch) {
+    for (std::size_t i = 0; i < launches_.size(); ++i) {
+        if (launches_[i].first != launch) continue;
+        Callback onComplete = std::move(launches_[i].second);
+        launches_.erase(launches_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (onComplete) onComplete();
+        return;
+    }
 }
 
 Engine::Routine RewardVisualController::InitializeRewardVisuals(Engine::Ref<Engine::RectTransform> originalObject,
                                                                 Engine::Ref<Engine::RectTransform> destinationObject,
-                                                                int ammount, Callback onComplete, bool aboveRewardPopup) {
+                                                                int ammount, int launch, bool aboveRewardPopup) {
     bool started = false;
     for (int i = 0; i < ammount; ++i) {
         if (rewardVisualObjects.empty()) {
@@ -65,13 +91,15 @@ Engine::Routine RewardVisualController::InitializeRewardVisuals(Engine::Ref<Engi
         Engine::Ref<RewardVisual> flying(icon);
         Engine::Ref<Engine::RectTransform> target = destinationObject;
         icon->Inititalize(originalObject.Get(), destinationObject.Get(), movementSettings,
-                          [this, flying, target] { FlyToObjectCompleted(flying.Get(), target.Get()); });
+                          [self = Engine::Ref<RewardVisualController>(this), flying, target] {
+                              if (self) self->FlyToObjectCompleted(flying.Get(), target.Get());
+                          });
         if (objectCreationAudio && Qev::QevAudioManager::Exist())
             Qev::QevAudioManager::instance->PlaySFX(*objectCreationAudio);
         started = true;
     }
     if (started) co_await Engine::WaitSeconds(delayBetweenObjects);
-    if (onComplete) onComplete();
+    FinishLaunch(launch);
 }
 
 void RewardVisualController::FlyToObjectCompleted(RewardVisual* completedObject, Engine::RectTransform* flyToObject) {
@@ -80,7 +108,7 @@ void RewardVisualController::FlyToObjectCompleted(RewardVisual* completedObject,
         completedObject->GetNode().SetActive(false);
         rewardVisualObjects.emplace_back(completedObject);
     }
-    if (!movementSettings.scaleDestinationObjectOnArrival || flyToObject == nullptr) return;
+    if (!movementSettings.scaleDestinationObjectOnArrival || flyToObject == nullptr || !IsActiveAndEnabled()) return;
     Engine::RoutineHandle* pulse = PulseOf(flyToObject);
     if (pulse == nullptr) {
         scaleRoutines.emplace_back(flyToObject, Engine::RoutineHandle{});
@@ -119,6 +147,19 @@ Engine::RectTransform* RewardVisualController::GetMoveTo(Quests::RewardType rewa
         case Quests::RewardType::Reputation: return reputationObject.Get();
     }
     Qev::ConsoleLog::PrintWarning("Unimplemented quest reward in RewardVisualController on" + GetNode().GetName());
+    return nullptr;
+}
+
+Engine::RectTransform* RewardVisualController::GetMoveTo(Staff::StaffMemberActivity activity) const {
+    using Staff::StaffMemberActivity;
+    switch (activity) {
+        case StaffMemberActivity::FeedCellsStation: return feedObject.Get();
+        case StaffMemberActivity::StemCellStation: return cellHappinessObject.Get();
+        case StaffMemberActivity::DifferentiationStation: return cellsUIObject.Get();
+        case StaffMemberActivity::SocialStation: return productivityObject.Get();
+        default: break;
+    }
+    Qev::ConsoleLog::PrintWarning("Unimplemented staff member activity in RewardVisualController on " + GetNode().GetName());
     return nullptr;
 }
 

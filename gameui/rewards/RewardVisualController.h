@@ -18,6 +18,7 @@
 #include "presentation/audio/SimpleAudioEvent.h"
 #include "presentation/easing/EasingLerp.h"
 #include "gameui/rewards/RewardType.h"
+#include "staff/roster/StaffMemberActivity.h"
 
 namespace Vornel::Staff {
 class StaffMember;
@@ -34,8 +35,9 @@ class WorkCompletedBubble;
 // as each one lands. A station's finished work first pops up as a bubble over the staff member.
 // The caller's callback runs one gap after the last icon set off, before it lands. Icons come from
 // a fixed pool the scene fills: none is made or destroyed in play. A reward that cannot fly (no
-// source, no target, no icons) is reported and pays at once, so a payment waiting on it is never
-// lost.
+// source, no target, no icons, the controller switched off) is reported and pays at once, and a
+// launch or a flight cut short by the controller or an icon going off pays and hands its icons
+// back, so a payment waiting on it is never lost and the pool never shrinks.
 class RewardVisualController : public Qev::Singleton<RewardVisualController> {
 public:
     using Callback = std::function<void()>;
@@ -58,6 +60,9 @@ public:
                              int ammount = 1, Callback onComplete = {}, bool aboveRewardPopup = false);
     // The HUD counter of a reward kind; none when that target is not set.
     Engine::RectTransform* GetMoveTo(Quests::RewardType rewardType) const;
+    // The HUD gauge a station's finished work flies to; none, with a warning, for an activity that
+    // is no station's or whose work shows nowhere (idle, resting, research papers).
+    Engine::RectTransform* GetMoveTo(Staff::StaffMemberActivity activity) const;
     // position is a screen point, its z the distance from the camera. False, with nothing shown,
     // without a destination.
     bool PlayWorkCompleted(glm::vec3 position, Engine::Sprite* workCompletedSprite,
@@ -102,14 +107,22 @@ public:
     // Each target's running pulse.
     std::vector<std::pair<Engine::Ref<Engine::RectTransform>, Engine::RoutineHandle>> scaleRoutines{};
 
+protected:
+    void OnDisabled() override;
+
 private:
     Engine::Routine InitializeRewardVisuals(Engine::Ref<Engine::RectTransform> originalObject,
                                             Engine::Ref<Engine::RectTransform> destinationObject, int ammount,
-                                            Callback onComplete, bool aboveRewardPopup);
+                                            int launch, bool aboveRewardPopup);
+    // Runs the launch's callback once, whether its routine ended or was cut short.
+    void FinishLaunch(int launch);
     Engine::Routine ScaleDestinationObject(Engine::Ref<Engine::RectTransform> target);
     Engine::RoutineHandle* PulseOf(Engine::RectTransform* target);
 
     int inFlight_ = 0;
+    // The callbacks of the launches still sending icons, by launch number.
+    std::vector<std::pair<int, Callback>> launches_{};
+    int lastLaunch_ = 0;
 };
 
 }  // namespace Vornel::UI

@@ -275,6 +275,11 @@ bool CultureDish::ClearDish() {
 
 // ---------------------------------------------------------------- feeding
 
+bool CultureDish::IsFullOfFeed() const {
+    const int capacity = Capacity();
+    return capacity > 0 && dishFeedQuantity >= static_cast<float>(capacity);
+}
+
 int CultureDish::CapacityForFeed() const {
     if (DishUpgrade() == nullptr) {
         ConsoleLog::PrintWarning("No dish upgrade present to test against", VerboseLevel::FATAL);

@@ -89,6 +89,8 @@ public:
     // Takes feed from the medium stock ("FEED_COUNT") into the dish, no more than the stock holds
     // and the dish has room for; forced, it neither reads nor charges the stock.
     bool FeedCells(float feed, bool force);
+    // The dish holds all the feed its capacity allows: a feeding would take nothing.
+    bool IsFullOfFeed() const;
     // The feed becomes that share of the capacity; the stock pays only for what is added.
     bool SetFeedLevel_Percentage(float newFeedlevel, bool force);
 

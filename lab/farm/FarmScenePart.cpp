@@ -10,6 +10,7 @@
 #include "lab/farm/CultureDishUpgrade.h"
 #include "lab/farm/FarmManager.h"
 #include "foundation/saveload/SaveLoadManager.h"
+#include "foundation/util/NumberText.h"
 #include "lab/farm/ui/CultureDishScreen.h"
 #include "lab/freezer/Freezer.h"
 #include "gameui/GameUiTemplates.h"
@@ -35,6 +36,9 @@ void AddFarm(const LabSceneParts::Context& context) {
             farm.cultureDishGrowthDeathSimulation =
                 Assets::Load<Vornel::Farm::CultureDishDeathGrowthLevels>("Farm/Settings/CultureDishGrowth");
             farm.REMOVE_DEAD_CELLS_ACTION = Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_REMOVE_DEAD_CELLS");
+            // The split opens once the first dish has grown a little past the 20 cells a lab starts
+            // with, on the first day: a new lab has a side dish to fill from early on.
+            farm.cellsBeforeSplitTutorial = 25;
         });
 }
 
@@ -62,7 +66,7 @@ void ReportDishes(std::vector<std::string>& lines) {
         const Vornel::Farm::BaseCellData* type = dish->CurrentCellType();
         lines.push_back(fmt::format("dish {}: {}, live {}, dead {}, feed {}", dish->GetName(),
                                     type != nullptr ? type->DisplayName() : "Empty", dish->AliveCells(),
-                                    dish->DeadCells(), dish->dishFeedQuantity));
+                                    dish->DeadCells(), Qev::Extensions::NumberText::Rounded(dish->dishFeedQuantity)));
     }
 }
 

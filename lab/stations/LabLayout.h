@@ -31,8 +31,11 @@ struct LabLayout {
     static constexpr float kPlaceHeightAboveFeet = -1.05f;
     // The office's desks stand lower in their room: the same 0.25 above the floor's front edge.
     static constexpr float kOfficePlaceHeightAboveFeet = -0.55f;
-    // Resting members stand just in front of the sofa, clear of the menu bar over the room's front.
-    static constexpr float kStaffRoomPlaceHeightAboveFeet = -0.2f;
+    // Resting members stand against the sofa's front, their shoes clear of the menu bar that
+    // covers the room's front edge in the overviews.
+    static constexpr float kStaffRoomPlaceHeightAboveFeet = 0.1f;
+    // Two members at one station stand wider apart than the widest of them is drawn.
+    static constexpr float kPairPlaceOffset = 0.9f;
 
     // The lab floor's idle points.
     static constexpr glm::vec3 kIdlePoints[] = {{-3.8f, 0.05f, kIdleDepth}, {-2.3f, 0.05f, kIdleDepth},

@@ -4,6 +4,7 @@
 #include "foundation/log/ConsoleLog.h"
 #include "lab/stations/DifferentiationStation.h"
 #include "lab/stations/FeedingLabStation.h"
+#include "lab/stations/ResearchPaperStation.h"
 #include "lab/stations/SocialLabStation.h"
 #include "lab/stations/StemCellStation.h"
 
@@ -20,6 +21,7 @@ void LabStationTuning::ApplyTo(BaseLabStation& station) const {
     station.staffEnergyModifier = staffEnergyModifier;
     station.hasStaffAnimation = hasStaffAnimation;
     station.staffAnimation = staffAnimation;
+    if (onUpgradedEvent) station.onUpgradedEvent = onUpgradedEvent;
     if (auto* medium = dynamic_cast<FeedingLabStation*>(&station)) medium->feedForCompletion = feedForCompletion;
     if (auto* stem = dynamic_cast<StemCellStation*>(&station)) {
         stem->cellHappinessIncreaseOnComplete = cellHappinessIncreaseOnComplete;
@@ -29,6 +31,7 @@ void LabStationTuning::ApplyTo(BaseLabStation& station) const {
         social->productionIncreaseOnComplete = productionIncreaseOnComplete;
         social->productivityReductionOverDay = productivityReductionOverDay;
     }
+    if (auto* paper = dynamic_cast<ResearchPaperStation*>(&station)) paper->maxCompletionTime = maxCompletionTime;
     if (auto* differentiation = dynamic_cast<DifferentiationStation*>(&station)) {
         differentiation->maxCompletionTime = maxCompletionTime;
         differentiation->minAliveCellOutcome = minAliveCellOutcome;
@@ -52,6 +55,7 @@ void LabStationTuning::VisitFields(Engine::FieldVisitor& v) {
     v("maxStaffOnStation", maxStaffOnStation);
     v("workToCompleteTask", workToCompleteTask);
     v("stationUpgradeAmount", stationUpgradeAmount);
+    v("onUpgradedEvent", onUpgradedEvent);
     v("staffEnergyModifier", staffEnergyModifier);
     v("hasStaffAnimation", hasStaffAnimation);
     v("staffAnimation", staffAnimation);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/DataAsset.h"
+#include "foundation/variables/EventVariable.h"
 #include "staff/character/StaffAnimationTriggerEnum.h"
 
 namespace Vornel::Lab::Station {
@@ -42,9 +43,12 @@ public:
     // The social station.
     float productionIncreaseOnComplete = 0.1f;
     float productivityReductionOverDay = 1.0f;
-    // The differentiation station.
+    // The differentiation and research-paper stations: days before the work fails.
     float maxCompletionTime = 1.0f;
     float minAliveCellOutcome = 0.25f;
+    // The equipment event that unlocks the station and shortens its task; none for a station no
+    // equipment improves.
+    Engine::Ref<Qev::EventVariable> onUpgradedEvent{};
 };
 
 }  // namespace Vornel::Lab::Station

@@ -8,21 +8,6 @@
 
 namespace Vornel::Lab::Station {
 
-namespace {
-using Staff::StaffMemberActivity;
-
-// The HUD gauge a station's work goes to.
-Engine::RectTransform* GaugeFor(const UI::RewardVisualController& rewards, StaffMemberActivity activity) {
-    switch (activity) {
-        case StaffMemberActivity::FeedCellsStation: return rewards.FeedObject();
-        case StaffMemberActivity::StemCellStation: return rewards.CellHappinessObject();
-        case StaffMemberActivity::DifferentiationStation: return rewards.CellsUIObject();
-        case StaffMemberActivity::SocialStation: return rewards.ProductivityObject();
-        default: return nullptr;
-    }
-}
-}  // namespace
-
 bool ProducingLabStation::PlayWorkCompleted() {
     if (currentLabMembers.empty()) return false;
     const auto picked = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(currentLabMembers.size())));
@@ -35,7 +20,7 @@ bool ProducingLabStation::PlayWorkCompleted() {
         start = camera->WorldToScreenPoint(grab);
     }
     UI::RewardVisualController& rewards = *UI::RewardVisualController::instance;
-    Engine::RectTransform* gauge = GaugeFor(rewards, StationActivity());
+    Engine::RectTransform* gauge = rewards.GetMoveTo(StationActivity());
     return rewards.PlayWorkCompleted(start, workCompletedSprite.Get(), gauge, [station = Engine::Ref<ProducingLabStation>(this)] {
         if (station) station->Payout();
     });

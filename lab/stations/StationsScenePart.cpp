@@ -25,6 +25,7 @@
 #include "lab/stations/LabStationTuning.h"
 #include "lab/stations/ResearchPaperStation.h"
 #include "lab/stations/SavedDifferentiationStation.h"
+#include "lab/stations/SavedResearchPaperStation.h"
 #include "lab/stations/SocialLabStation.h"
 #include "lab/stations/StaffPlacementLocations.h"
 #include "lab/stations/StaffRoomStation.h"
@@ -156,9 +157,10 @@ void AddStations(const LabSceneParts::Context& context) {
     const float place = LabLayout::kPlaceHeightAboveFeet;
     const float office = LabLayout::kOfficePlaceHeightAboveFeet;
     const float rest = LabLayout::kStaffRoomPlaceHeightAboveFeet;
+    const float pair = LabLayout::kPairPlaceOffset;
 
     auto* medium = BuildStation<FeedingLabStation>(
-        context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "MediumStation"});
+        context, *root, {"MediumStation", LabLayout::kMediumStation, {2.8f, 3.0f}, {{{-pair, place}, false}, {{pair, place}, true}}, "MediumStation"});
     Picture(medium->GetNode(), "Art", "StationMedium", {0.0f, 0.0f, 0.0f}, kArtOrder);
     medium->feedCount = Assets::Load<Qev::Variables::FloatVariable>(Vornel::SharedVariablesManager::DATA_LOCAITON + "VAR_FEED_COUNT");
     medium->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconFeed");
@@ -179,7 +181,7 @@ void AddStations(const LabSceneParts::Context& context) {
         differentiation->discardCellsStory.emplace_back(asset);
 
     auto* stem = BuildStation<StemCellStation>(
-        context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-0.6f, place}, false}, {{0.6f, place}, true}}, "StemCellStation"});
+        context, *root, {"StemCellStation", LabLayout::kStemCellStation, {2.8f, 3.2f}, {{{-pair, place}, false}, {{pair, place}, true}}, "StemCellStation"});
     Picture(stem->GetNode(), "Art", "StationStemCell", {0.0f, 0.0f, 0.0f}, kArtOrder);
     stem->workCompletedSprite = Engine::Sprite::Load("UI/Art/IconCells");
 
@@ -189,15 +191,28 @@ void AddStations(const LabSceneParts::Context& context) {
     Picture(staffRoom->GetNode(), "Sofa", "StationStaffRoomSofa", {-1.2f, 0.0f, 0.0f}, kArtOrder);
     Picture(staffRoom->GetNode(), "Coffee", "StationStaffRoomCoffee", {3.1f, 0.0f, 0.0f}, kArtOrder);
 
-    auto* research = BuildStation<ResearchPaperStation>(
+    auto* research = BuildStation<ResearchPaperStation, SavedResearchPaperStation>(
         context, *root, {"ResearchPaperStation", LabLayout::kResearchPaperStation, {2.8f, 2.6f}, {{{0.0f, office}, false}}, "ResearchPaperStation"});
     Picture(research->GetNode(), "Art", "StationResearchDesk", {0.0f, 0.0f, 0.0f}, kArtOrder);
+    research->optimalCellCount = Assets::Load<Qev::Variables::IntVariable>(LabStationTuning::DATA_LOCATION + "PaperOptimalCells");
+    research->paperPublishedAction = Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/GA_PAPER_PUBLISHED");
 
     auto* social = BuildStation<SocialLabStation>(
         context, *root, {"SocialStation", LabLayout::kSocialStation, {2.8f, 2.8f}, {{{0.0f, office}, false}}, "SocialStation"});
     Engine::SpriteRenderer* socialArt = Picture(social->GetNode(), "Art", "StationSocial", {0.0f, 0.0f, 0.0f}, kArtOrder);
     social->stationVisualObject = &socialArt->GetNode();
     socialArt->GetNode().SetActive(social->HasBeenUnlocked());
+
+    // What the tutorial waits for at the stations it teaches, and a task done by more than one.
+    auto action = [](const char* name) { return Assets::Load<Vornel::GeneratedAction>("Data/GeneratedActions/" + std::string(name)); };
+    medium->ACTION_onAttachThisStation = action("GA_ON_ATTACH_MEDIUM_STATION");
+    medium->ACTION_onStationCompleteThisStation = action("GA_ON_COMPLETE_MEDIUM_STATION");
+    stem->ACTION_onAttachThisStation = action("GA_ON_ATTACH_STEM_CELL_STATION");
+    staffRoom->ACTION_onAttachThisStation = action("GA_ON_ATTACH_STAFF_ROOM");
+    staffRoom->ACTION_onStationCompleteThisStation = action("GA_ON_COMPLETE_STAFF_ROOM");
+    for (Vornel::Lab::Station::BaseLabStation* station : {static_cast<Vornel::Lab::Station::BaseLabStation*>(medium),
+                                                          static_cast<Vornel::Lab::Station::BaseLabStation*>(stem)})
+        station->ACTION_OnCompleteStationWithMultipleStaff = action("GA_COMPLETE_STATION_TOGETHER");
 
     Node* frontOfLab = root->AddChild("FrontOfLab");
     frontOfLab->GetTransform().SetPosition(LabLayout::kFrontOfLab);

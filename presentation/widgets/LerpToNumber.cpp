@@ -34,9 +34,13 @@ void LerpToNumber::OnFrame() { GlideStep(); }
 
 void LerpToNumber::GlideStep() {
     if (currentNumber == desiredNumber) return;
-    currentNumber += animationTime * Engine::Time::DeltaTime() * (desiredNumber - initialNumber);
+    const float step = animationTime * Engine::Time::DeltaTime() * (desiredNumber - initialNumber);
+    const float before = currentNumber;
+    currentNumber += step;
     const bool falling = desiredNumber < initialNumber;
-    const bool arrived = falling ? currentNumber <= desiredNumber : currentNumber >= desiredNumber;
+    // A step too small for the float to hold (a unit's glide near a million) would never move it.
+    const bool stuck = step != 0.0f && currentNumber == before;
+    const bool arrived = stuck || (falling ? currentNumber <= desiredNumber : currentNumber >= desiredNumber);
     if (!arrived) return;
     currentNumber = desiredNumber;
     RunCompletion();

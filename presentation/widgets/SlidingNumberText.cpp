@@ -7,6 +7,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
+#include "foundation/util/NumberText.h"
 
 namespace Qev::UI {
 
@@ -23,11 +24,8 @@ void SlidingNumberText::OnFrame() {
 }
 
 void SlidingNumberText::SetText() {
-    // Halves go to the even neighbour; + 0 keeps a tiny negative from showing as "-0".
-    const float rounded = std::nearbyint(currentNumber * 100.0f) / 100.0f + 0.0f;
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "{:.7g}", rounded);
-    WriteLabel({text.data(), text.size()});
+    Extensions::NumberText::Buffer text;
+    WriteLabel(Extensions::NumberText::Rounded(currentNumber, 2, text));
 }
 
 void SlidingNumberText::SetTextInt() {
@@ -37,9 +35,8 @@ void SlidingNumberText::SetTextInt() {
 }
 
 void SlidingNumberText::WriteFixed3() {
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "{:.3f}", currentNumber + 0.0f);
-    WriteLabel({text.data(), text.size()});
+    Extensions::NumberText::Buffer text;
+    WriteLabel(Extensions::NumberText::Fixed(currentNumber, 3, text));
 }
 
 void SlidingNumberText::WriteLabel(std::string_view text) {

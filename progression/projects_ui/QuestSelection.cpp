@@ -20,7 +20,10 @@ void QuestSelection::OnStarted() {
         questManager = Quests::QuestManager::instance;
         Keep(questManager->onQuestComplete.Add([this] { CheckForCompletedQuests(); }));
         Keep(questManager->onQuestRewardCollection.Add([this] { CheckForCompletedQuests(); }));
-        Keep(questManager->onQuestUpdate.Add([this] { DrawTabs(); }));
+        Keep(questManager->onQuestUpdate.Add([this] {
+            ForgetGoneProject();
+            DrawTabs();
+        }));
     }
     if (Lab::LabHud* live = Lab::LabHud::Live()) {
         Lab::LabHud& hud = *live;
@@ -71,6 +74,9 @@ void QuestSelection::ButtonSelected(std::size_t tab, int questNumber, bool canCl
     std::vector<Quests::ActiveQuest>* running = questManager ? questManager->ActiveResearchQuests() : nullptr;
     if (!questManager || !questManager->IsQuestActive() || running == nullptr || questNumber < 0 ||
         questNumber >= static_cast<int>(running->size())) {
+        // No project under the tab: whatever it showed is closed before the menu opens, so the
+        // menu's own border and tab calls find nothing open to come back here with.
+        ClearSelection();
         if (hamburgerMenu)
             hamburgerMenu->OpenResearchProjectScreen();
         else
@@ -79,6 +85,7 @@ void QuestSelection::ButtonSelected(std::size_t tab, int questNumber, bool canCl
     }
     const bool closing = canClose && questNumber == selectedPage;
     const Quests::ActiveQuest* project = closing ? nullptr : &(*running)[static_cast<std::size_t>(questNumber)];
+    selectedQuest_ = project != nullptr ? project->QuestData() : nullptr;
     if (questRequrementsDisplay) {
         questRequrementsDisplay->currentQuest = project != nullptr ? project->QuestData() : nullptr;
         questRequrementsDisplay->UpdateQuestData();
@@ -107,6 +114,7 @@ void QuestSelection::OpenQuest(int questNumber) {
 }
 
 void QuestSelection::ShowTabs(bool shown) {
+    ForgetGoneProject();
     if (!shown && selectedPage >= 0) ButtonSelected(static_cast<std::size_t>(selectedPage), selectedPage, true);
     if (Engine::Node* tabs = GetNode().Parent()) tabs->SetActive(shown);
 }
@@ -114,12 +122,32 @@ void QuestSelection::ShowTabs(bool shown) {
 void QuestSelection::CloseQuest() {
     OpenQuest(-1);
     selectedPage = -1;
+    selectedQuest_ = nullptr;
+}
+
+void QuestSelection::ClearSelection() {
+    if (questRequrementsDisplay && questRequrementsDisplay->currentQuest.Get() == selectedQuest_.Get()) {
+        questRequrementsDisplay->currentQuest = nullptr;
+        questRequrementsDisplay->UpdateQuestData();
+    }
+    if (selectedPage >= 0 && static_cast<std::size_t>(selectedPage) < questButtons.size() &&
+        questButtons[static_cast<std::size_t>(selectedPage)].titleText)
+        questButtons[static_cast<std::size_t>(selectedPage)].titleText->SetText("");
+    CloseQuest();
+}
+
+void QuestSelection::ForgetGoneProject() {
+    if (selectedPage < 0) return;
+    std::vector<Quests::ActiveQuest>* running = questManager ? questManager->ActiveResearchQuests() : nullptr;
+    const auto page = static_cast<std::size_t>(selectedPage);
+    const bool there = running != nullptr && page < running->size() && selectedQuest_ &&
+                       (*running)[page].QuestData() == selectedQuest_.Get();
+    if (!there) ClearSelection();
 }
 
 void QuestSelection::RefreshButtons() {
     if (questManager && questManager->IsQuestActive()) return;
-    OpenQuest(-1);
-    selectedPage = -1;
+    CloseQuest();
 }
 
 void QuestSelection::DrawTabs() {

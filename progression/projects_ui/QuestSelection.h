@@ -17,6 +17,7 @@ namespace Vornel::Lab {
 class NewHamburgerMenu;
 }
 namespace Vornel::Quests {
+class BaseQuestData;
 class QuestManager;
 }
 
@@ -65,6 +66,13 @@ public:
 private:
     // Each tab's picture and shade from the running projects.
     void DrawTabs();
+    // Closes the open tab and its box without opening anything else.
+    void ClearSelection();
+    // An open tab whose project has gone (run out of time, aborted, claimed) is closed.
+    void ForgetGoneProject();
+
+    // The project of the open tab, so a tab whose project went can be told from a live one.
+    Engine::Ref<Quests::BaseQuestData> selectedQuest_{};
 };
 
 }  // namespace Vornel::UI

@@ -66,6 +66,10 @@ void ResearchRewardPopUpUI::OnStarted() {
 }
 
 void ResearchRewardPopUpUI::AnimateResearchReward(QuestRewardData* rewardData, bool hasfailed, Callback onComplete) {
+    // The whole bundle is paid here, at the claim: the icons and the HUD's sliding numbers only
+    // show it, so a game paused or closed while they fly, or while this opening waits its turn,
+    // has already kept all of it.
+    if (!hasfailed && rewardData != nullptr) Pay(*rewardData);
     if (isOpen_) {
         waiting_.push_back({rewardData, hasfailed, std::move(onComplete)});
         return;
@@ -104,20 +108,16 @@ void ResearchRewardPopUpUI::Open(QuestRewardData* rewardData, bool hasfailed, Ca
     }
     if (!anim) anim = GetComponent<Engine::Animator>();
 
-    if (!hasfailed && rewardData != nullptr) {
-        rewardData->CollectProductivity();
-        rewardData->CollectStaffHappiness();
-        rewardData->CollectCellHappiness();
-        rewardData->CollectOther();
-        // Every grant and reputation change is paid, shown or not, a penalty too: what will not
-        // fly is paid now.
-        const auto flies = [&](RewardType type) {
-            return std::any_of(rewards.begin(), rewards.end(), [&](const RewardItem& item) { return item.type == type; });
-        };
-        if (rewardData->grant != 0 && !flies(RewardType::Grant)) rewardData->CollectGrants();
-        if (rewardData->reputationChange != 0.0f && !flies(RewardType::Reputation)) rewardData->CollectReputation();
-    }
     SetTrigger(kOpenTrigger);
+}
+
+void ResearchRewardPopUpUI::Pay(QuestRewardData& reward) {
+    reward.CollectProductivity();
+    reward.CollectStaffHappiness();
+    reward.CollectCellHappiness();
+    reward.CollectOther();
+    reward.CollectGrants();
+    reward.CollectReputation();
 }
 
 void ResearchRewardPopUpUI::BuildDisplayList(const QuestRewardData& reward, std::vector<RewardDisplayhelper>& into) const {
@@ -152,12 +152,8 @@ void ResearchRewardPopUpUI::RewardsOpen() {
         Skip(item, target == nullptr ? "has no HUD counter to fly to" : "lost its slot");
         return;
     }
-    const Callback arrival = currentRewardData != nullptr ? GetCollectRewardAction(item.type, item.rewardData) : DoNothing();
     const bool more = !rewards.empty();
-    // Paid before the chain goes on, so each item is paid as its own flight ends even when the next
-    // flight ends within this call.
-    Callback end = [self = Engine::Ref<ResearchRewardPopUpUI>(this), arrival, more] {
-        if (arrival) arrival();
+    Callback end = [self = Engine::Ref<ResearchRewardPopUpUI>(this), more] {
         if (!self) return;
         if (more)
             self->RewardsOpen();
@@ -169,12 +165,10 @@ void ResearchRewardPopUpUI::RewardsOpen() {
     visuals->CreateRewardVisuals(item.original.Get(), target, item.ammount, std::move(end), true);
 }
 
-// The chain goes on without the item; a success still pays what its flight would have.
+// The chain goes on without the item, which was paid with the rest at the claim.
 void ResearchRewardPopUpUI::Skip(const RewardItem& item, const char* why) {
     Qev::ConsoleLog::PrintWarning(std::string("The ") + KindName(item.type) + " reward " + why + " on " + GetNode().GetName() +
                                   "; it is not shown flying");
-    if (currentRewardData != nullptr)
-        if (const Callback arrival = GetCollectRewardAction(item.type, item.rewardData)) arrival();
     if (!rewards.empty())
         RewardsOpen();
     else
@@ -183,9 +177,10 @@ void ResearchRewardPopUpUI::Skip(const RewardItem& item, const char* why) {
 
 ResearchRewardPopUpUI::Callback ResearchRewardPopUpUI::GetCollectRewardAction(RewardType type, QuestRewardData* rewardData) {
     if (rewardData == nullptr) return {};
+    // Nothing is left to pay when a flight lands: the claim paid the whole bundle.
     switch (type) {
-        case RewardType::Grant: return [rewardData] { rewardData->CollectGrants(); };
-        case RewardType::Reputation: return [rewardData] { rewardData->CollectReputation(); };
+        case RewardType::Grant:
+        case RewardType::Reputation:
         case RewardType::Cell:
         case RewardType::Boost: return DoNothing();
     }

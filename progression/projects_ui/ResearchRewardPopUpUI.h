@@ -38,10 +38,10 @@ struct RewardDisplayhelper {
 
 // The notice that ends a research project or a published paper: up to three reward items whose
 // icons fly to their HUD counters one item after another, then it closes and tells its caller.
-// A success pays its bundle as it shows it: most of it on opening, the grant and the reputation as
-// their icons set off (or on opening, when they are not shown or have nowhere to fly). A failure
-// only shows a bundle its caller has paid. An opening asked for while the popup is up waits its
-// turn, so every bundle is paid once and every caller is told once.
+// A success pays its whole bundle when it is asked for, grant and reputation included, shown or
+// not; the flights only show what was paid, so nothing is lost to a pause or a quit mid-flight. A
+// failure only shows a bundle its caller has paid. An opening asked for while the popup is up waits
+// its turn, so every bundle is paid once and every caller is told once.
 //
 // The opening animation ("PopUp") calls RewardsOpen once the slots are visible; the closing one
 // ("PopUpClose") calls RewardsClosed at its end. Without an animator both follow at once.
@@ -73,7 +73,8 @@ public:
     void AnimateResearchReward(QuestRewardData* rewardData, bool hasfailed, Callback onComplete);
     // Starts the next flight, or closes the popup when none is left.
     void RewardsOpen();
-    // What runs when a flight of that kind ends: the grant and the reputation are paid then.
+    // What runs when a flight of that kind ends: nothing, as the claim paid it all; none without a
+    // bundle.
     Callback GetCollectRewardAction(RewardType type, QuestRewardData* rewardData);
     void RewardsFinsihed();
     void RewardsClosed();
@@ -111,6 +112,7 @@ private:
     };
 
     void Open(QuestRewardData* rewardData, bool hasfailed, Callback onComplete);
+    static void Pay(QuestRewardData& reward);
     void BuildDisplayList(const QuestRewardData& reward, std::vector<RewardDisplayhelper>& into) const;
     void SetTrigger(const char* trigger);
     void Skip(const RewardItem& item, const char* why);

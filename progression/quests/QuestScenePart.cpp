@@ -35,11 +35,22 @@ void AddQuests(const LabSceneParts::Context& context) {
     });
 }
 
-// "project Skin bank: Develop 12/20, Feed 2/2; 3 days left", one per running project; none while
-// nothing runs.
+// "projects: 2 offered (Skin bank, Feed the dishes), 1 running", always, then "project Skin bank:
+// Develop 12/20, Feed 2/2; 3 days left", one per running project.
 void ReportProjects(std::vector<std::string>& lines) {
     if (!QuestManager::Exist()) return;
     std::vector<Vornel::Quests::ActiveQuest>* running = QuestManager::instance->ActiveResearchQuests();
+    std::string line = "projects: ";
+    int offered = 0;
+    std::string titles;
+    // As the research menu shows them: an offer whose project is gone shows no card.
+    for (const QuestManager::AvailableQuest& offer : QuestManager::instance->availableQuests) {
+        if (!offer.questData) continue;
+        titles += (offered++ > 0 ? ", " : "") + offer.Title();
+    }
+    line += std::to_string(offered) + " offered" + (offered > 0 ? " (" + titles + ")" : std::string()) + ", " +
+            std::to_string(running != nullptr ? running->size() : 0u) + " running";
+    lines.push_back(std::move(line));
     if (running == nullptr) return;
     for (const Vornel::Quests::ActiveQuest& project : *running) {
         std::string line = "project " + project.Title() + ":";

@@ -7,6 +7,7 @@
 #include "lab/boosts/BoostManager.h"
 #include "lab/freezer/Freezer.h"
 #include "lab/variables/SharedVariablesManager.h"
+#include "progression/dilemmas/DilemmaDataAssetBase.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/quests/BaseQuestData.h"
 #include "progression/quests/QuestExcellData.h"
@@ -163,6 +164,7 @@ void QuestRewardData::VisitFields(Engine::FieldVisitor& v) {
     v("labProducitivityChange", labProducitivityChange);
     v("rewardCells", rewardCells);
     v("questToUnlock", questToUnlock);
+    v("dilemmaToUnlock", dilemmaToUnlock);
     v("varChanges", varChanges);
     v("equipmentoUnlock", equipmentoUnlock);
     v("actionToTrigger", actionToTrigger);

@@ -71,7 +71,6 @@ public:
     float labProducitivityChange = 0.0f;
     std::vector<CellToUnlock> rewardCells{};
     std::vector<Engine::Ref<BaseQuestData>> questToUnlock{};
-    // Dilemma assets come with the dilemma screens; until then no file can name one.
     std::vector<Engine::Ref<Dilemmas::DilemmaDataAssetBase>> dilemmaToUnlock{};
     std::vector<VariableChanges> varChanges{};
     // Named only: applying the bundle unlocks no equipment.

@@ -20,6 +20,7 @@
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
 #include "base/tutorial/MainTutorial.h"
+#include "staff/ui/CareerProgressChangeUI.h"
 
 namespace Vornel::Story {
 
@@ -338,6 +339,7 @@ void MainStoryManager::IncrementCareer(bool unlockNewDish) {
     careerStageProgress = 0.0f;
     if (!unlockNewDish) return;
     if (Staff::StaffCollaborationManager::Exist()) Staff::StaffCollaborationManager::instance->IncrementStaffMemberSlots();
+    if (Staff::CareerProgressChangeUI::Exist()) Staff::CareerProgressChangeUI::instance->PlayCareerUpgrade();
     onCareerProgressChange.Raise();
 }
 

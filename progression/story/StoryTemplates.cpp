@@ -359,6 +359,8 @@ void StoryTemplates::BuildDialogueRenderer(Node& root) {
         Node* character = root.AddChild(std::string("Character") + name);
         character->GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
         Staff::CharacterVisual* visual = Staff::StaffCharacterTemplate::Build(*character);
+        // Built empty: its animator waits until the slot is given someone with parts to move.
+        if (auto* animator = character->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
         Node* cameraNode = root.AddChild(std::string("Camera") + name);
         // Head and shoulders of a character about 2.2 units tall standing at the root.
         cameraNode->GetTransform().SetLocalPosition({x, 1.56f, -10.0f});

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "foundation/log/ConsoleLog.h"
+#include "lab/equipment/EquipmentManager.h"
 
 namespace Vornel::Util {
 
@@ -33,8 +34,9 @@ float CameraScreenResolution::WidthFor(int roomsOwned) const {
 void CameraScreenResolution::UpdateCam() {
     Engine::Camera* camera = Engine::Camera::Main();
     if (camera == nullptr || camera->Aspect() <= 0.0f) return;
-    // The lab has no equipment shop to count its rooms: the three-room width, as without one.
-    const float width = WidthFor(0);
+    // Without an equipment shop to count the rooms, the three-room width.
+    const auto* shop = Lab::Equipment::EquipmentManager::instance.Get();
+    const float width = WidthFor(shop != nullptr ? shop->NumberOfStationedOwned() : 0);
     const float aspect = camera->Aspect();
     Engine::Transform& transform = camera->GetTransform();
     if (maintainWidth) {

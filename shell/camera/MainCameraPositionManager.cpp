@@ -1,6 +1,8 @@
 #include "shell/camera/MainCameraPositionManager.h"
 
 #include "engine/core/Time.h"
+#include "lab/equipment/EquipmentManager.h"
+#include "lab/equipment/UpgradeEventManager.h"
 #include "presentation/easing/EasingLerps.h"
 
 namespace Vornel::Util {
@@ -17,11 +19,25 @@ void MainCameraPositionManager::OnCreated() {
     labCamera = GetComponent<Engine::Camera>();
 }
 
-void MainCameraPositionManager::OnStarted() { LoadStartingZoomPoint(); }
+void MainCameraPositionManager::OnStarted() {
+    LoadStartingZoomPoint();
+    // The rooms say which overview they want as they are bought.
+    using Rooms = Lab::Equipment::UpgradeEventManager;
+    Rooms* rooms = Lab::Equipment::EquipmentManager::Exist() ? Lab::Equipment::EquipmentManager::instance->UpgradeManager() : nullptr;
+    if (rooms == nullptr) return;
+    Keep(rooms->onOverviewChange.Add([this](Rooms::Overview overview, bool force) {
+        switch (overview) {
+            case Rooms::Overview::LabOnly: EnableLabOnlyView(force); break;
+            case Rooms::Overview::LabAndStaffRoom: EnableLabAndStaffOrthoView(force); break;
+            case Rooms::Overview::LabAndOffice: EnableLabAndOfficeOrthoView(force); break;
+            case Rooms::Overview::Full: EnableFullOrthoView(force); break;
+        }
+    }));
+}
 
 bool MainCameraPositionManager::IsBought(const Lab::Equipment::EquipmentBase* room) {
-    (void)room;
-    return false;
+    return room != nullptr && Lab::Equipment::EquipmentManager::Exist() &&
+           Lab::Equipment::EquipmentManager::instance->HasPurchasedEquipment(room);
 }
 
 void MainCameraPositionManager::LoadStartingZoomPoint() {

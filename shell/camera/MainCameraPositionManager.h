@@ -57,7 +57,8 @@ public:
     Engine::Ref<Lab::Equipment::EquipmentBase> researchRoom{};
     Engine::Ref<Engine::Camera> labCamera{};
 
-    // Whether the room's item is bought; no equipment shop in the lab means none is.
+    // Whether the room's item is bought; no equipment shop in the lab means none is. The views
+    // follow the rooms as they are bought (the shop's room display asks for them).
     static bool IsBought(const Lab::Equipment::EquipmentBase* room);
     bool IsMoving() const { return positionRoutine_.IsRunning() || rotationRoutine_.IsRunning() || sizeRoutine_.IsRunning(); }
 

@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "foundation/log/ConsoleLog.h"
 #include "lab/clock/DaySimulator.h"
+#include "progression/quests/ActiveQuest.h"
+#include "progression/quests/BaseQuestData.h"
 #include "progression/quests/QuestManager.h"
 #include "shell/hud/HamburgerUI.h"
 #include "tutorial/TutorialManager.h"
@@ -68,6 +70,10 @@ void ClockUI::UpdateGraphicClock() {
     if (!DaySimulator::Exist()) return;
     const DaySimulator& clock = *DaySimulator::instance;
     const Reading reading = ReadingAt(clock.CurrentTime(), clock.dayStartHour, clock.dayEndHour);
+    // The days left run down with the clock, not only when the project's goals move.
+    if (deadline_ != kNoDeadline && researchtimerAnim && researchtimerAnim->GetNode().IsActiveSelf() && questManager &&
+        questManager->IsQuestActive())
+        UpdateResearchTimeClock(deadline_);
     if (!isInNightLoop) {
         SetZ(hourHand.Get(), (static_cast<float>(reading.minutes) / 60.0f + static_cast<float>(reading.hours % 12)) * -hoursToDegrees);
         SetZ(minuteHand.Get(), static_cast<float>(reading.minutes) * -minutesToDegrees);
@@ -112,14 +118,34 @@ void ClockUI::UpdateQuestData() {
         researchQuestsObjects->GetNode().SetActive(!active && !tutorialHides);
     }
     if (viewQuestRequirementsButton) viewQuestRequirementsButton->SetInteractable(active);
-    if (active) {
+    std::vector<Quests::ActiveQuest>* running = active ? questManager->ActiveResearchQuests() : nullptr;
+    Quests::ActiveQuest* quest = running != nullptr && !running->empty() ? &running->front() : nullptr;
+    if (quest != nullptr) {
         ViewQuestRequirements(true);
+        if (questNameText) questNameText->SetText(quest->Title());
+        const std::vector<Quests::ActiveQuest::RequirementProgression>& goals = quest->RequirementProgressions();
+        for (std::size_t i = 0; i < clockRequirements.size(); ++i)
+            if (ClockRequirementUI* row = clockRequirements[i].Get())
+                row->UpdateUI(i < goals.size() ? &goals[i].Requirement() : nullptr);
+        const Quests::BaseQuestData* definition = quest->QuestData();
+        const float limit = definition != nullptr ? definition->timeLimitToCompleteQuest : -1.0f;
+        const bool timed = limit != -1.0f;
+        if (researchtimerAnim) researchtimerAnim->GetNode().SetActive(timed);
+        deadline_ = timed ? quest->StartTime() + limit : kNoDeadline;
+        // A badge shown again starts from its first state: tell it where it stands.
+        shownDaysLeft_ = kNotShown;
+        if (timed) UpdateResearchTimeClock(deadline_);
+        if (claimRewardButton) claimRewardButton->GetNode().SetActive(quest->IsCompleted());
+        if (questCompleteImage) questCompleteImage->GetNode().SetActive(quest->IsCompleted());
         return;
     }
+    deadline_ = kNoDeadline;
     if (researchtimerAnim) researchtimerAnim->GetNode().SetActive(false);
     if (claimRewardButton) claimRewardButton->GetNode().SetActive(false);
     if (questCompleteImage) questCompleteImage->GetNode().SetActive(false);
     if (questNameText) questNameText->SetText("");
+    for (const Engine::Ref<ClockRequirementUI>& row : clockRequirements)
+        if (row) row->UpdateUI(nullptr);
     ViewQuestRequirements(false);
 }
 
@@ -141,6 +167,8 @@ void ClockUI::ViewQuestRequirements() {
 
 void ClockUI::UpdateResearchTimeClock(float unlockTime) {
     const int daysLeft = DaySimulator::Exist() ? DaySimulator::instance->GetRemainingTime(unlockTime) : 0;
+    if (daysLeft == shownDaysLeft_) return;
+    shownDaysLeft_ = daysLeft;
     if (researchtimer) researchtimer->SetText(DeadlineText(daysLeft));
     if (researchtimerAnim) researchtimerAnim->SetTrigger(daysLeft <= 0 ? "LastDay" : "Idle");
 }

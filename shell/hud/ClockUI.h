@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/widgets/AUICloseIfNotSelected.h"
+#include "shell/hud/ClockRequirementUI.h"
 
 namespace Vornel::Quests {
 class QuestManager;
@@ -25,9 +27,11 @@ class HamburgerUI;
 // skip-day button, the four speed buttons' pressed states, and the panel of the active research
 // project, which opens while one runs.
 //
-// The panel shows whether a project runs; the project's own name, rows and deadline are filled by
-// the research-project team's types when they land (UpdateResearchTimeClock already gives the
-// deadline text). A clock built without the panel's parts wants no quest manager.
+// The panel follows the first running project: its title, one row per goal (the rows beyond its
+// goals hidden), the days left when it has a time limit, and a completed marker with the claim
+// button once its goals are met. While none runs the panel closes and a prompt points at the
+// research menu, except during the main tutorial. A clock built without the panel's parts wants
+// no quest manager.
 class ClockUI : public Qev::UI::AUICloseIfNotSelected {
 public:
     static constexpr float hoursToDegrees = 30.0f;
@@ -66,6 +70,7 @@ public:
     Engine::Ref<Engine::Button> viewQuestRequirementsButton{};
     Engine::Ref<Engine::Node> questRequirementContaner{};
     Engine::Ref<Engine::Text> questNameText{};
+    std::vector<Engine::Ref<ClockRequirementUI>> clockRequirements{};
     Engine::Ref<Engine::Animator> animator{};
     std::string onClickTrigger = "onClick";
     std::string onCloseTrigger = "onClose";
@@ -97,6 +102,11 @@ private:
     Engine::RoutineHandle nightRoutine_{};
     // The text is only rewritten when the reading changes.
     int shownMinuteOfDay_ = -1;
+    // The running project's deadline in game days, and the whole days left last shown for it.
+    static constexpr float kNoDeadline = -1.0f;
+    static constexpr int kNotShown = -1000000;
+    float deadline_ = kNoDeadline;
+    int shownDaysLeft_ = kNotShown;
 };
 
 }  // namespace Vornel::Lab

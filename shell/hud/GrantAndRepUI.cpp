@@ -27,6 +27,7 @@ void GrantAndRepUI::OnCreated() {
     viewMoreButton = GetComponent<Engine::Button>();
     if (viewMoreButton) Keep(viewMoreButton->onClick.Add([this] { ViewTextOverviews(); }));
     if (reputationText) startingYOverviewPos = reputationText->GetRectTransform().AnchoredPosition().y;
+    if (overviewBacking) backingAlpha_ = overviewBacking->color.a;
 }
 
 void GrantAndRepUI::OnStarted() {
@@ -73,6 +74,7 @@ void GrantAndRepUI::ViewMore(bool isEnabled, bool force) {
     slideRoutine_.Stop();
     slideRoutine_ = StartRoutine(PlaySlide(slide, [this](float height, float alpha) {
         if (reputationText) HudSlide::Place(*reputationText, height, alpha);
+        if (overviewBacking) overviewBacking->color.a = alpha * backingAlpha_;
     }));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "presentation/easing/EasingLerp.h"
 #include "presentation/movement/ScaleToAndBack.h"
@@ -28,6 +29,9 @@ public:
     int lastGrant = 0;
     float lastReputation = 0.0f;
     Engine::Ref<Engine::Text> reputationText{};
+    // A face under the overview text that fades with it, so the number reads over the bar it
+    // covers; none leaves the text on whatever is behind it.
+    Engine::Ref<Engine::Graphic> overviewBacking{};
     Engine::Ref<Engine::Button> viewMoreButton{};
     Qev::EasingLerp easingLerpType{Qev::EasingLerps::Circ, Qev::EasingLerps::EaseInOut};
     float startingYOverviewPos = 0.0f;
@@ -45,6 +49,8 @@ private:
     Engine::RoutineHandle showRoutine_{};
     Engine::RoutineHandle slideRoutine_{};
     int shownReputation_ = -1;
+    // The backing's own alpha when fully in.
+    float backingAlpha_ = 1.0f;
 };
 
 }  // namespace Vornel::Lab

@@ -28,6 +28,7 @@ std::string LabStatsUI::StockOf(float stock, float cap) {
 
 void LabStatsUI::OnStarted() {
     if (labProducitivityText) startingYOverviewPos = labProducitivityText->GetRectTransform().AnchoredPosition().y;
+    if (overviewBacking) backingAlpha_ = overviewBacking->color.a;
     SetOverviewText(false, true);
     const Stat stats[] = {{labProductivitySlider.Get(), labProducitivty.Get(), nullptr, nullptr},
                           {staffHappinessSlider.Get(), staffHappiness.Get(), nullptr, nullptr},
@@ -106,6 +107,7 @@ void LabStatsUI::SetOverviewText(bool isEnabled, bool force) {
             HudSlide::Place(*number, height, alpha);
             if (title) title->color = number->color;
         }
+        if (overviewBacking) overviewBacking->color.a = alpha * backingAlpha_;
     }));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/variables/FloatVariable.h"
 #include "presentation/easing/EasingLerp.h"
@@ -58,6 +59,9 @@ public:
     Engine::Ref<Engine::Text> feedLevelText{};
     Engine::Ref<Engine::Text> feedLevelTitle{};
     Engine::Ref<Engine::RectTransform> feedLevelTransform{};
+    // A face under the four numbers that fades with them, so they read over the bars they cover;
+    // none leaves them on whatever is behind them.
+    Engine::Ref<Engine::Graphic> overviewBacking{};
     float lenghTextOverviewsShownFor = 15.0f;
     float timeForOverviewTextToMoveIn = 0.5f;
     Qev::EasingLerp easingLerpType{Qev::EasingLerps::Circ, Qev::EasingLerps::EaseInOut};
@@ -83,6 +87,8 @@ private:
     Engine::RoutineHandle showRoutine_{};
     Engine::RoutineHandle slideRoutine_{};
     long shown_[5] = {-1, -1, -1, -1, -1};
+    // The backing's own alpha when fully in.
+    float backingAlpha_ = 1.0f;
 };
 
 }  // namespace Vornel::Lab

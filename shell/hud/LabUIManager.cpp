@@ -119,6 +119,20 @@ void LabUIManager::ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bo
 
 void LabUIManager::ShowMenuButtons() { TriggerBorder("ShowMenuButtons"); }
 
+void LabUIManager::ShowSpecificMenuButton(MenuButtons menuButton) {
+    if (menuButtons) menuButtons->ShowSpecificButton(menuButton);
+}
+
+UI::PopUpMenuEditorController* LabUIManager::Menu(MenuButtons menuButton) const {
+    return hamburgerUI ? hamburgerUI->GetMenu(menuButton) : nullptr;
+}
+
+void LabUIManager::BringBorderOnScreen() {
+    if (borderOnScreen_) return;
+    TriggerBorder("MoveOnScreen");
+    BorderOnScreen(true);
+}
+
 void LabUIManager::ShowAllMenuButtons() {
     if (menuButtons) menuButtons->ShowAllButtons();
     ShowMenuButtons();

@@ -53,11 +53,15 @@ public:
     NewHamburgerMenu* MenuBar() const override { return hamburgerUI.Get(); }
     bool IsMenuOpen() const override;
     Engine::Ref<Station::DifferentiationUI>& DifferentiationScreen() override { return differentiationUI; }
+    Engine::Ref<Station::ResearchPaperUI>& ResearchPaperScreen() override { return researchPaperUI; }
     // Reveals one menu button; with showTapTutorial the pointing hand taps it, and the first click
     // stops the hand and runs onButtonClicked.
-    void ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bool showTapTutorial, Callback onButtonClicked);
+    void ShowMenuButton(NewHamburgerMenu::MenuButtons buttonToShow, bool showTapTutorial, Callback onButtonClicked) override;
+    void ShowSpecificMenuButton(MenuButtons menuButton) override;
     void ShowMenuButtons();
-    void ShowAllMenuButtons();
+    void ShowAllMenuButtons() override;
+    UI::PopUpMenuEditorController* Menu(MenuButtons menuButton) const override;
+    void BringBorderOnScreen() override;
 
     Engine::Ref<Station::DifferentiationUI> differentiationUI{};
     Engine::Ref<UI::StaffSelectUI> staffSelectionUI{};

@@ -6,6 +6,7 @@
 #include "gameui/BGFadeMangager.h"
 #include "gameui/menus/PopUpMenuEditorController.h"
 #include "shell/hud/LabUIManager.h"
+#include "staff/ui/StaffMenuUI.h"
 #include "shell/menu/LabSettingsMenuUI.h"
 #include "gameui/menus/InformationGlossary.h"
 
@@ -28,6 +29,18 @@ constexpr NewHamburgerMenu::MenuButtons kStartCloseOrder[] = {
 };
 
 std::size_t Index(NewHamburgerMenu::MenuButtons b) { return static_cast<std::size_t>(b); }
+
+// Holds the bar's opening flag up for the length of one opening.
+class Opening {
+public:
+    explicit Opening(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Opening() { flag_ = false; }
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+
+private:
+    bool& flag_;
+};
 
 }  // namespace
 
@@ -78,10 +91,15 @@ void NewHamburgerMenu::SetMenu(MenuButtons menuButton, UI::PopUpMenuEditorContro
 
 void NewHamburgerMenu::OnStarted() {
     isPopupOpen = false;
-    // The research team's menu, found where the lab's UI canvas keeps its menus.
-    if (!menus[Index(MenuButtons::ResearchProjects)])
-        if (Engine::Node* node = GetWorld().Find(kResearchMenuPath))
-            menus[Index(MenuButtons::ResearchProjects)] = node->GetComponent<UI::PopUpMenuEditorController>();
+    // The menus the other screens' parts put where the lab's UI canvas keeps its menus.
+    auto findMenu = [this](const char* path) -> UI::PopUpMenuEditorController* {
+        Engine::Node* node = GetWorld().Find(path);
+        return node != nullptr ? node->GetComponent<UI::PopUpMenuEditorController>() : nullptr;
+    };
+    if (!menus[Index(MenuButtons::ResearchProjects)]) menus[Index(MenuButtons::ResearchProjects)] = findMenu(kResearchMenuPath);
+    if (!achivementMenu) achivementMenu = findMenu(kAchievementsMenuPath);
+    if (!labMemeberUI) labMemeberUI = findMenu(kLabMembersMenuPath);
+    if (!menus[Index(MenuButtons::Equipment)]) menus[Index(MenuButtons::Equipment)] = findMenu(kEquipmentMenuPath);
     // A button whose screen this lab does not have is left out of the bar; a bar left with no
     // button goes.
     bool anyShown = false;
@@ -129,7 +147,10 @@ void NewHamburgerMenu::OnStarted() {
 void NewHamburgerMenu::OpenSettingsScreen() { OpenMenu(MenuButtons::Settings); }
 void NewHamburgerMenu::OpenAchivementScreen() { OpenMenu(MenuButtons::Achievements); }
 void NewHamburgerMenu::OpenSupplierScreen() { OpenMenu(MenuButtons::Suppliers); }
-void NewHamburgerMenu::OpenLabMemberScreen() { OpenMenu(MenuButtons::LabMembers); }
+void NewHamburgerMenu::OpenLabMemberScreen() {
+    OpenMenu(MenuButtons::LabMembers);
+    if (activeMenu == MenuButtons::LabMembers && Staff::StaffMenuUI::Exist()) Staff::StaffMenuUI::instance->OnMenuOpen();
+}
 void NewHamburgerMenu::OpenEquipmentScreen() { OpenMenu(MenuButtons::Equipment); }
 void NewHamburgerMenu::OpenResearchProjectScreen() { OpenMenu(MenuButtons::ResearchProjects); }
 void NewHamburgerMenu::OpenFreezerScreen() { OpenMenu(MenuButtons::FreezerButton); }
@@ -140,6 +161,12 @@ void NewHamburgerMenu::OpenMenu(MenuButtons which) {
         Qev::ConsoleLog::PrintWarning("The menu bar has no menu for button " + std::to_string(static_cast<int>(which)));
         return;
     }
+    if (opening_) {
+        Qev::ConsoleLog::PrintWarning("The menu bar was asked for menu " + std::to_string(static_cast<int>(which)) +
+                                      " while it opened another; the request is ignored");
+        return;
+    }
+    const Opening opening(opening_);
     if (isPopupOpen) CloseCurrentMenu();
     menu->OpenMenu();
     PauseAndGrey();
@@ -148,6 +175,11 @@ void NewHamburgerMenu::OpenMenu(MenuButtons which) {
 }
 
 void NewHamburgerMenu::OpenCultureDish() {
+    if (opening_) {
+        Qev::ConsoleLog::PrintWarning("The menu bar was asked for the culture dish while it opened another menu; the request is ignored");
+        return;
+    }
+    const Opening opening(opening_);
     if (isPopupOpen) CloseCurrentMenu();
     if (!Farm::CultureDishSwapManager::Exist()) {
         Qev::ConsoleLog::PrintWarning("No culture-dish screen in the lab");

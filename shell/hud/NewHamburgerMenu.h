@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "gameui/menus/MenuButtons.h"
 
 namespace Vornel::UI {
 class PopUpMenuEditorController;
@@ -34,21 +35,14 @@ class LabSettingsMenuUI;
 // button without a screen in this lab is hidden at start, and the bar closes up around it.
 class NewHamburgerMenu : public Engine::Component {
 public:
-    enum class MenuButtons : std::int32_t {
-        Settings = 0,
-        Achievements = 1,
-        Suppliers = 2,
-        LabMembers = 3,
-        Equipment = 4,
-        ResearchProjects = 5,
-        CultureDish = 6,
-        FreezerButton = 7,
-        // No menu open. (Plain NULL is taken by the language.)
-        NULL_ = 8,
-    };
+    using MenuButtons = Lab::MenuButtons;
 
     // Where the research-project menu is looked for when the scene gave the bar none.
     static constexpr const char* kResearchMenuPath = "GameUICanvas/Menus/ResearchProjectMenu";
+    // And the equipment shop.
+    static constexpr const char* kEquipmentMenuPath = "GameUICanvas/Menus/EquipmentMenu";
+    static constexpr const char* kAchievementsMenuPath = "GameUICanvas/Menus/AchievementsMenu";
+    static constexpr const char* kLabMembersMenuPath = "GameUICanvas/Menus/StaffMenu";
 
     NewHamburgerMenu() = default;
     ~NewHamburgerMenu() override = default;
@@ -113,6 +107,10 @@ private:
     void PauseAndGrey();
     void UnpauseAndClear();
     void ClosedByStory();
+
+    // Set while a menu opens: what the opening sets off (the border leaving, the tabs closing) may
+    // not open a menu in turn.
+    bool opening_ = false;
 };
 
 }  // namespace Vornel::Lab

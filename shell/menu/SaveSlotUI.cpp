@@ -32,7 +32,10 @@ void SaveSlotUI::SetTitleText() {
         if (saveTitleText) saveTitleText->SetText("DEBUG");
         return;
     }
-    if (saveTitleText) saveTitleText->SetText(slotData->SaveTitle());
+    // A slot that was never played still carries the record's default title: it is not a lab yet.
+    if (saveTitleText) saveTitleText->SetText(slotData->isEmpty ? std::string(EMPTY_TITLE) : slotData->SaveTitle());
+    // Nothing to delete in an empty slot, so no bin to press.
+    if (deleteSaveBtn) deleteSaveBtn->GetNode().SetActive(!slotData->isEmpty);
     if (slotData->isEmpty) {
         if (saveDateText) saveDateText->SetText("Empty");
         if (deleteSaveBtn) deleteSaveBtn->SetInteractable(false);

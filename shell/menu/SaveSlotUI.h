@@ -18,11 +18,14 @@ class MainMenuController;
 // or the game it holds), and deleting it behind a confirmation face.
 class SaveSlotUI : public Engine::Component {
 public:
+    static constexpr const char* EMPTY_TITLE = "Empty slot";
+
     SaveSlotUI() = default;
     ~SaveSlotUI() override = default;
 
-    // "DEBUG" in the save manager's debug mode; "Empty" for an empty slot; else the last save as
-    // day/month/year without leading zeros under the slot's title.
+    // "DEBUG" in the save manager's debug mode; "Empty" under "Empty slot", with the bin hidden,
+    // for an empty slot; else the last save as day/month/year without leading zeros under the
+    // slot's title.
     void SetTitleText();
     // Ignored while a scene is loading, so a second tap during the transition starts nothing.
     void OpenSave();

@@ -7,6 +7,7 @@
 #include "engine/core/UnattendedRun.h"
 #include "engine/core/World.h"
 #include "foundation/log/ConsoleLog.h"
+#include "foundation/util/NumberText.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "base/scenes/LabSceneParts.h"
@@ -19,7 +20,8 @@ namespace {
 std::string ValueOf(const std::string& key) {
     if (!SharedVariablesManager::Exist()) return "none";
     const Qev::Variables::FloatVariable* variable = SharedVariablesManager::instance->Get(key);
-    return variable != nullptr ? fmt::format("{}", variable->Value()) : "none";
+    // Written as the HUD writes it, not with every digit of the float.
+    return variable != nullptr ? Qev::Extensions::NumberText::Rounded(variable->Value()) : "none";
 }
 
 }  // namespace

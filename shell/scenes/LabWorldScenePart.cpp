@@ -13,6 +13,7 @@
 #include "foundation/variables/FloatVariable.h"
 #include "gameui/GameUiKit.h"
 #include "gameui/Theme.h"
+#include "lab/equipment/EquipmentBase.h"
 #include "shell/camera/CameraScreenResolution.h"
 #include "shell/camera/MainCameraPositionManager.h"
 #include "shell/hud/BackgroundManager.h"
@@ -31,10 +32,13 @@ namespace Rooms = Vornel::LabRooms;
 
 constexpr const char* kArt = "Data/Lab/Background/Art/";
 constexpr const char* kAnim = "Lab/Background/Anim/";
+constexpr const char* kRoomArt = "Data/Lab/Equipment/Rooms/";
+constexpr const char* kStaffRoomItem = "Data/Lab/Equipment/EQ_ROOM_StaffRoom";
+constexpr const char* kOfficeItem = "Data/Lab/Equipment/EQ_ROOM_ResearchStudy";
 // Half the visible widths of the views; the screen's shape makes sizes of them. Each frames its rooms
 // between the HUD's top panels (about a fifth of a portrait screen) and the menu bar below.
-constexpr float kThreeRoomHalfWidth = 7.1f;
-constexpr float kTwoRoomHalfWidth = 5.0f;
+constexpr float kThreeRoomHalfWidth = 7.55f;
+constexpr float kTwoRoomHalfWidth = 5.65f;
 constexpr float kOneRoomHalfWidth = 4.6f;
 constexpr float kZoomedHalfWidth = 3.4f;
 // Sizes for a phone's 9:16 until the screen's own shape is known.
@@ -53,6 +57,18 @@ Engine::SpriteRenderer* Picture(Node& parent, const std::string& name, Engine::S
 
 Engine::Sprite* Art(const char* name) { return Engine::Assets::Load<Engine::Sprite>(std::string(kArt) + name); }
 
+// A room in its three looks, old shown: the equipment shop dresses it by its room's level. The
+// staff room and the office stand in front of their empty shells until they are bought.
+void StyledRoom(Node& rooms, const std::string& name, glm::vec2 centre, int order) {
+    static constexpr const char* kStyles[] = {"Old", "Modern", "Future"};
+    Node* room = rooms.AddChild(name);
+    room->GetTransform().SetLocalPosition({centre.x, centre.y, 0.0f});
+    for (const char* style : kStyles) {
+        Engine::Sprite* sprite = Engine::Assets::Load<Engine::Sprite>(std::string(kRoomArt) + name + style);
+        Picture(*room, style, sprite, {0.0f, 0.0f}, order)->GetNode().SetActive(std::string(style) == "Old");
+    }
+}
+
 void AddBackground(const Vornel::LabSceneParts::Context& context) {
     Engine::World& world = context.world;
     Node* root = world.CreateNode("LabBackground");
@@ -60,9 +76,12 @@ void AddBackground(const Vornel::LabSceneParts::Context& context) {
     // Behind everything the staff and stations draw.
     constexpr int kBack = -1000;
     Picture(*rooms, "Ground", Art("Ground"), {0.0f, Rooms::kBuilding.min.y - 1.35f}, kBack);
-    Picture(*rooms, "Lab", Art("LabRoom"), Rooms::kLab.Centre(), kBack);
-    Picture(*rooms, "StaffRoom", Art("StaffRoom"), Rooms::kStaffRoom.Centre(), kBack);
-    Picture(*rooms, "Office", Art("Office"), Rooms::kOffice.Centre(), kBack);
+    auto roomArt = [](const char* name) { return Engine::Assets::Load<Engine::Sprite>(std::string(kRoomArt) + name); };
+    Picture(*rooms, "StaffRoomVacant", roomArt("StaffRoomVacant"), Rooms::kStaffRoom.Centre(), kBack - 1);
+    Picture(*rooms, "OfficeVacant", roomArt("OfficeVacant"), Rooms::kOffice.Centre(), kBack - 1);
+    StyledRoom(*rooms, "Lab", Rooms::kLab.Centre(), kBack);
+    StyledRoom(*rooms, "StaffRoom", Rooms::kStaffRoom.Centre(), kBack);
+    StyledRoom(*rooms, "Office", Rooms::kOffice.Centre(), kBack);
     Picture(*rooms, "Roof", Art("Roof"), {0.0f, Rooms::kBuilding.max.y + 0.45f}, kBack);
     Engine::SpriteRenderer* stars = Picture(*root, "Stars", Art("Stars"), {0.0f, Rooms::kBuilding.max.y + 4.0f}, kBack - 1, Theme::WithAlpha(Theme::kPanel, 0.0f));
     stars->GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
@@ -158,13 +177,16 @@ void AddCamera(const Vornel::LabSceneParts::Context& context) {
     });
     cameraNode->AddComponentWith<Vornel::Util::MainCameraPositionManager>([&](Vornel::Util::MainCameraPositionManager& m) {
         // Centres sit a little above their rooms', so the HUD's top panels cover sky, not the lab.
-        m.overview = view("Overview", {0.0f, 6.1f}, threeRooms);
-        m.overview_LabOnly = view("LabOnly", {0.0f, 6.5f}, oneRoom);
-        m.overview_LabAndStaffOnly = view("LabAndStaffRoom", {0.0f, 3.1f}, twoRooms);
-        m.overview_LabAndOfficeOnly = view("LabAndOffice", {0.0f, 7.1f}, twoRooms);
+        m.overview = view("Overview", {0.0f, 5.7f}, threeRooms);
+        // Each view keeps its rooms' floors clear of the menu bar and their ceilings of the HUD.
+        m.overview_LabOnly = view("LabOnly", {0.0f, 5.0f}, oneRoom);
+        m.overview_LabAndStaffOnly = view("LabAndStaffRoom", {0.0f, 3.3f}, twoRooms);
+        m.overview_LabAndOfficeOnly = view("LabAndOffice", {0.0f, 7.3f}, twoRooms);
         m.zoomedInLab = view("ZoomedLab", Rooms::kLab.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
         m.zoomedInStaffroom = view("ZoomedStaffRoom", Rooms::kStaffRoom.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
         m.zoomedInOffice = view("ZoomedOffice", Rooms::kOffice.Centre() + glm::vec2(0.0f, 0.7f), zoomed);
+        m.staffRoom = Engine::Assets::Load<Vornel::Lab::Equipment::EquipmentBase>(kStaffRoomItem);
+        m.researchRoom = Engine::Assets::Load<Vornel::Lab::Equipment::EquipmentBase>(kOfficeItem);
     });
 }
 

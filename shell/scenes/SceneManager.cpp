@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "foundation/log/ConsoleLog.h"
+#include "shell/scenes/SceneNames.h"
 
 namespace Vornel::SceneManagement {
 
@@ -16,6 +17,14 @@ float SceneManager::TransitionWait(const Engine::AnimatorController* controller)
     if (clips.size() >= 2) return clips[1]->GetLength();
     if (clips.size() == 1) return clips[0]->GetLength();
     return 0.0f;
+}
+
+std::string SceneManager::CaptionFor(const std::string& sceneName) {
+    if (sceneName == SceneNames::kLab) return "Opening the lab...";
+    if (sceneName == SceneNames::kMainMenu) return "Opening the menu...";
+    if (sceneName == SceneNames::kCustomization) return "Finding you a lab coat...";
+    if (sceneName == SceneNames::kConcepts) return "Opening the gallery...";
+    return "Loading...";
 }
 
 void SceneManager::LoadScene(const std::string& sceneName) { LoadScene(sceneName, {}); }
@@ -49,6 +58,7 @@ Engine::Routine SceneManager::Load(std::string sceneName, Actions completionActi
     const float wait = TransitionWait(controller);
     if (controller != nullptr && controller->AnimationClips().size() < 2)
         ConsoleLog::PrintWarning("The screen transition has fewer than two clips; waiting " + std::to_string(wait) + " s");
+    if (screenChangeCaption) screenChangeCaption->SetText(CaptionFor(sceneName));
     if (screenChangeAnimator) screenChangeAnimator->SetTrigger("in");
     co_await Engine::WaitRealSeconds(wait);
 

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 #include "foundation/singleton/Singleton.h"
 
 namespace Vornel::SceneManagement {
@@ -39,8 +40,12 @@ public:
     // Seconds of one wait of the transition: the controller's second clip, the only one when it has
     // one, none without clips.
     static float TransitionWait(const Engine::AnimatorController* controller);
+    // What the cover says while it hides the way to a scene ("Opening the lab...").
+    static std::string CaptionFor(const std::string& sceneName);
 
     Engine::Ref<Engine::Animator> screenChangeAnimator{};
+    // The cover's line, rewritten for each scene it leads to; none leaves the cover silent.
+    Engine::Ref<Engine::Text> screenChangeCaption{};
     bool isLoading = false;
 
 private:

@@ -48,7 +48,7 @@ void ShellTemplates::BuildSceneTransition(Node& root) {
     glow->color = Theme::WithAlpha(Theme::kPanel, 0.18f);
     RectTransform& mark = Kit::Rect(coverNode, "Mark", kCentre, kCentre, kCentre, {0.0f, 60.0f}, {280.0f, 280.0f});
     Kit::Icon(mark.GetNode(), "Logo", Art::kGameMark, {0.0f, 0.0f}, 280.0f);
-    Engine::Text* caption = PlacedLabel(coverNode, "Caption", "Loading the lab...", UI::TextStyle::Heading, Theme::kPanel,
+    Engine::Text* caption = PlacedLabel(coverNode, "Caption", "Loading...", UI::TextStyle::Heading, Theme::kPanel,
                                         kCentre, {0.0f, -170.0f}, {900.0f, 80.0f}, true);
     caption->wrap = false;
     coverNode.SetActive(false);
@@ -95,8 +95,12 @@ Engine::Button* ShellTemplates::CaptionedIconButton(Node& parent, const std::str
                                                     const std::string& caption, Engine::Color disc, glm::vec2 position) {
     Engine::Button* button = IconButton(parent, name, art, disc, position, 136.0f);
     Engine::Text* label = PlacedLabel(button->GetNode(), "Caption", caption, UI::TextStyle::Caption, Theme::kInk,
-                                      {0.5f, 0.0f}, {0.0f, -30.0f}, {240.0f, 44.0f}, true);
+                                      {0.5f, 0.0f}, {0.0f, -30.0f}, {196.0f, 44.0f}, true);
     label->wrap = false;
+    // A bar of five keeps each caption to its own button: the long ones shrink a little.
+    label->bestFit = true;
+    label->minSize = 20;
+    label->maxSize = Theme::kCaptionSize;
     return button;
 }
 

@@ -22,6 +22,8 @@ public:
     // The scene loader's full-screen transition: a canvas over everything with the cover its
     // animator fades in ("in") and out ("out").
     static constexpr const char* kSceneTransition = "SceneTransition";
+    // The transition's line, under its root; the scene loader writes where it leads.
+    static constexpr const char* kSceneTransitionCaption = "Cover/Caption";
     static constexpr int kTransitionSortingOrder = 100;
 
     struct Art {
@@ -57,6 +59,8 @@ public:
         static constexpr const char* kMainMenu = "Shell/Anim/MainMenu";
         static constexpr const char* kLabBorder = "Shell/Anim/LabBorder";
         static constexpr const char* kClockPanel = "Shell/Anim/ClockPanel";
+        static constexpr const char* kClockDeadline = "Shell/Anim/ClockDeadline";
+        static constexpr const char* kClockProjectPrompt = "Shell/Anim/ClockProjectPrompt";
         static constexpr const char* kBadge = "Shell/Anim/StationBadge";
         static constexpr const char* kHoverText = "Shell/Anim/RoomHoverText";
         static constexpr const char* kSlidingMenu = "Shell/Anim/SlidingMenu";

@@ -21,6 +21,8 @@ void BuildSplash(Engine::World& world) {
             loader->SetName("SceneManager");
             loader->AddComponentWith<Vornel::SceneManagement::SceneManager>([&](Vornel::SceneManagement::SceneManager& m) {
                 m.screenChangeAnimator = loader->GetComponent<Engine::Animator>();
+                if (Engine::Node* caption = loader->Find(ShellTemplates::kSceneTransitionCaption))
+                    m.screenChangeCaption = caption->GetComponent<Engine::Text>();
             });
         }
     }

@@ -1,8 +1,6 @@
 #include "staff/character/CharacterBuilder.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 
 #include "engine/core/Random.h"
 #include "engine/data/Assets.h"
@@ -87,9 +85,8 @@ Engine::Color CharacterBuilder::GetSkinColor(int id) const {
 }
 
 CharacterCustomizationCombination::Gender CharacterBuilder::GetRandomGenderID() {
-    std::mt19937 generator{static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())};
-    std::uniform_int_distribution<int> pick(0, 2);
-    return static_cast<CharacterCustomizationCombination::Gender>(pick(generator));
+    // Any of the three values, NotSet among them, from the game's one random source.
+    return static_cast<CharacterCustomizationCombination::Gender>(Engine::Random::Range(0, 3));
 }
 
 CharacterCustomizationCombination CharacterBuilder::GetRandomCustomizationCombination() const {

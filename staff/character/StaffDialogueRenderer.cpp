@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 
 namespace Vornel::Staff {
@@ -15,13 +16,21 @@ void StaffDialogueRenderer::OnCreated() {
 
 void StaffDialogueRenderer::Set(CharacterVisual* visual, StaffAnimation* animation, Engine::Camera* camera,
                                 StaffMemberDataAsset* staffMember) {
-    if (visual != nullptr) visual->StaffMember(staffMember);
+    if (visual != nullptr) {
+        visual->StaffMember(staffMember);
+        // The parts are there now: the clips have what they move.
+        if (auto* animator = visual->GetComponent<Engine::Animator>()) animator->SetEnabled(true);
+    }
     if (animation != nullptr) animation->ReBind();
     if (camera != nullptr) camera->SetEnabled(true);
 }
 
 void StaffDialogueRenderer::Clear(CharacterVisual* visual, Engine::Camera* camera) {
-    if (visual != nullptr) visual->StaffMember(nullptr);
+    if (visual != nullptr) {
+        visual->StaffMember(nullptr);
+        // An empty slot has no parts for the clips to move.
+        if (auto* animator = visual->GetComponent<Engine::Animator>()) animator->SetEnabled(false);
+    }
     if (camera != nullptr) camera->SetEnabled(false);
 }
 

@@ -1,5 +1,6 @@
 #include "staff/character/StaffMemberHeadRender.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/physics/Layers.h"
 #include "engine/render/RenderSystem.h"
@@ -14,9 +15,13 @@ void StaffMemberHeadRender::OnCreated() {
 
 void StaffMemberHeadRender::ShowLabMember(StaffMemberDataAsset* staffMember) {
     if (!character) return;
+    // The animator waits for the parts: woken with the node first, it would find none to move.
+    auto* animator = character->GetComponent<Engine::Animator>();
+    if (animator != nullptr) animator->SetEnabled(false);
     character->GetNode().SetActive(staffMember != nullptr);
     if (staffMember == nullptr) return;
     character->StaffMember(staffMember);
+    if (animator != nullptr) animator->SetEnabled(true);
     if (!headCamera) return;
     glm::vec3 head = character->GetBodyPartAttachPoint(CharacterVisual::BodyPart::BodyPartType::Head);
     // A character without a head yet is framed about where heads sit.

@@ -20,6 +20,18 @@ std::vector<StaffMemberDataAsset*> SavedStaffCollaborationManager::PotentialColl
     return out;
 }
 
+void SavedStaffCollaborationManager::ClearCurrentPotentialCollaborators() {
+    Qev::ConsoleLog::Print("Clearing current potential collaborators");
+    potentialCollaborationStaffMembers.clear();
+}
+
+void SavedStaffCollaborationManager::ReplaceCurrentPotentialCollaborators(const std::vector<StaffMemberDataAsset*>& staffMembers) {
+    ClearCurrentPotentialCollaborators();
+    Qev::ConsoleLog::Print("Adding new potential collaboration staff members");
+    for (StaffMemberDataAsset* definition : staffMembers)
+        if (definition != nullptr) potentialCollaborationStaffMembers.push_back(std::make_unique<SavedStaffMember>(definition));
+}
+
 void SavedStaffCollaborationManager::IncrementStaffMemberSlots() {
     if (!Staff::StaffManager::Exist()) return;
     const int most = Staff::StaffManager::instance->MaxStaffMembers();

@@ -30,6 +30,9 @@ public:
     // The candidates' definitions, those that have one, in order.
     std::vector<Staff::StaffMemberDataAsset*> PotentialCollaborationStaffMembers() const;
 
+    void ClearCurrentPotentialCollaborators();
+    // The candidates become fresh records of these definitions, in order.
+    void ReplaceCurrentPotentialCollaborators(const std::vector<Staff::StaffMemberDataAsset*>& staffMembers);
     // One more slot while below the most people the lab holds and the player's level + 2.
     void IncrementStaffMemberSlots();
     // Binds every record to its definition; a record whose definition is gone is dropped.

@@ -24,6 +24,7 @@
 #include "staff/roster/StaffMember.h"
 #include "staff/roster/StaffMemberDataAsset.h"
 #include "staff/ui/StaffMemberHeadRenderController.h"
+#include "staff/ui/StaffMenuUI.h"
 
 namespace Vornel::Staff {
 
@@ -113,13 +114,26 @@ void StaffManager::OnStarted() {
         labStaffMembers.insert(labStaffMembers.begin(), Engine::Ref<StaffMember>(userStaffMember.Get()));
     }
     if (StaffCollaborationManager::Exist())
-        if (SavedStaffMember* player = StaffCollaborationManager::instance->SavedUserStaffMember())
+        if (SavedStaffMember* player = StaffCollaborationManager::instance->SavedUserStaffMember()) {
+            // Bound here too: the hiring manager may have been created before this manager, when
+            // the player's definition could not be found yet.
+            if (!player->Initialize())
+                Qev::ConsoleLog::PrintError("Failed to initialize player staff member save");
             employedStaffMembers.insert(employedStaffMembers.begin(), player);
+        }
     InitializeStaffMembers();
     if (DaySimulator::Exist()) {
         Keep(DaySimulator::instance->onStartOfDay.Add([this] { OnDayStart(); }));
         Keep(DaySimulator::instance->onEndOfDay.Add([this] { OnNightStart(); }));
     }
+    RebuildStaffMenu();
+}
+
+void StaffManager::RebuildStaffMenu() {
+    if (!StaffMenuUI::Exist()) return;
+    std::vector<StaffMember*> members;
+    for (const auto& member : labStaffMembers) members.push_back(member.Get());
+    StaffMenuUI::instance->Init(members);
 }
 
 void StaffManager::InitializeStaffMembers() {
@@ -283,6 +297,7 @@ StaffMember* StaffManager::AddNewStaffMember(SavedStaffMember* staffMember, bool
     InitializeStaffMember(character, staffMember);
     employedStaffMembers.push_back(staffMember);
     unusedLabStaffMembers.erase(unusedLabStaffMembers.begin());
+    RebuildStaffMenu();
     AnalyticsWrapper::SendDesignEventUpdate("STAFF", "ADD", name, Now());
     UpdateStaffTracker();
     UpdateGlobalHappinessValue(false);
@@ -333,6 +348,7 @@ bool StaffManager::RemoveStaffMember(SavedStaffMember* staffMember) {
             break;
         }
         std::erase(employedStaffMembers, staffMember);
+        RebuildStaffMenu();
     }
     UpdateStaffTracker();
     UpdateGlobalHappinessValue(false);

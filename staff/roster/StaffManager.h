@@ -135,6 +135,8 @@ private:
     // The character's station lets it go and its spot is freed, then it shows nobody.
     void EmptyCharacter(StaffMember* labStaffMember);
     void UpdateStaffTracker();
+    // The staff menu's faces follow who is in the lab.
+    void RebuildStaffMenu();
     void OnDayStart();
     void OnNightStart();
     void StaffComeBackToWork();

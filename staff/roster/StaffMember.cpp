@@ -8,6 +8,7 @@
 #include "lab/clock/DaySimulator.h"
 #include "lab/stations/BaseLabStation.h"
 #include "lab/stations/LabStationManager.h"
+#include "progression/story/MainStoryManager.h"
 #include "staff/ui/StaffRoomBubble.h"
 #include "base/debug/DebugTools.h"
 #include "staff/character/CharacterVisual.h"
@@ -273,6 +274,8 @@ void StaffMember::UpgradeCompleted() {
     if (done) done();
     if (staffMemberVisual) staffMemberVisual->SetVisible(true);
     currentStaffUpgrade.Reset();
+    // The main story holds back while the player is away; back in the lab, it looks again.
+    if (isPlayerCharacter && Story::MainStoryManager::Exist()) Story::MainStoryManager::instance->CheckIfTriggerNextStory();
 }
 
 bool StaffMember::CanStaffMemberBeUpgraded() const {

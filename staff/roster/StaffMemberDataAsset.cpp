@@ -56,7 +56,9 @@ void StaffMemberDataAsset::InitPlayerSaveData() {
     if (!playerSaveData) Qev::ConsoleLog::Print("Creating player save data");
     PlayerStaffSaveClass& record = PlayerSaveData();
     record.saveManager = saveManager;
-    if (record.LoadObj()) {
+    // A record without a name was saved by a lab that never went through character creation
+    // (a headless days run did): it holds no choice of the player's.
+    if (record.LoadObj() && !(record.forename.empty() && record.surname.empty())) {
         surname = record.surname;
         forename = record.forename;
         characterCustomizationCombination = record.playerVisuals;
@@ -70,6 +72,10 @@ void StaffMemberDataAsset::InitPlayerSaveData() {
         surname = authored_.surname;
         characterCustomizationCombination = authored_.look;
     }
+    // The record is saved with the game: it must hold what the lab shows, not blanks.
+    record.forename = forename;
+    record.surname = surname;
+    record.playerVisuals = characterCustomizationCombination;
 }
 
 void StaffMemberDataAsset::SavePlayerStaffSettings() {

@@ -81,8 +81,7 @@ void StaffRoomBubble::UpdateBubble() {
                                                               : glm::vec3(screen.x, screen.y, 0.0f);
         GetTransform().SetPosition(point);
     }
-    if (canvasGroup)
-        if (const auto* visual = member.GetComponent<Staff::CharacterVisual>()) canvasGroup->alpha = visual->CurrentAlpha();
+    FollowAlpha();
     if (!isComplete) {
         const float shownScale = GetTransform().LocalScale().x;
         const float most = MaxEnergyOf(member);
@@ -95,6 +94,15 @@ void StaffRoomBubble::UpdateBubble() {
         }
     }
     GetTransform().SetLocalScale(glm::vec3(currentNumber));
+}
+
+void StaffRoomBubble::OnLateFrame() {
+    if (shouldUpdate && StillResting()) FollowAlpha();
+}
+
+void StaffRoomBubble::FollowAlpha() {
+    if (!canvasGroup || !staffMember) return;
+    if (const auto* visual = staffMember->GetComponent<Staff::CharacterVisual>()) canvasGroup->alpha = visual->CurrentAlpha();
 }
 
 void StaffRoomBubble::End() { StopAndFade(); }

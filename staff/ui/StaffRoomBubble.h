@@ -41,6 +41,8 @@ public:
 
     void OnCreated() override;
     void OnFrame() override;
+    // The member's fade steps after every frame step: the bubble takes its alpha once it has.
+    void OnLateFrame() override;
 
     Engine::Ref<Engine::Animator> bubbleAnimator{};
     Engine::Ref<Qev::SimpleAudioEvent> onCompleteAudio{};
@@ -53,6 +55,7 @@ public:
 
 private:
     bool StillResting() const;
+    void FollowAlpha();
     void StopAndFade();
     Engine::Routine FadeAndDestroy();
     void Trigger(const std::string& name);

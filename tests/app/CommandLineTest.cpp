@@ -36,7 +36,21 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FractionOfFrames", {"--frames", "2.5"}, "--frames needs a whole number above 0, got '2.5'"},
         Refusal{"WordForFrames", {"--frames", "ten"}, "--frames needs a whole number above 0, got 'ten'"},
         Refusal{"NegativeDays", {"--days", "-1"}, "--days needs a whole number above 0, got '-1'"},
-        Refusal{"TooManyDays", {"--days", "99999999999"}, "--days needs a whole number above 0, got '99999999999'"},
+        // Too large is not the same fault as not a number: the player must know which way to go.
+        Refusal{"TooManyDays", {"--days", "99999999999"}, "--days 99999999999 is too large (at most 2147483647)"},
+        Refusal{"DaysPastAnyNumber", {"--days", "99999999999999999999"},
+                "--days 99999999999999999999 is too large (at most 2147483647)"},
+        Refusal{"FarBelowZeroDays", {"--days", "-99999999999999999999"},
+                "--days needs a whole number above 0, got '-99999999999999999999'"},
+        Refusal{"TooManyFrames", {"--frames", "99999999999999999999"},
+                "--frames 99999999999999999999 is too large (at most 9223372036854775807)"},
+        Refusal{"SeedTooLarge", {"--seed", "4294967296"}, "--seed 4294967296 is too large (at most 4294967295)"},
+        Refusal{"NegativeSeed", {"--seed", "-1"}, "--seed needs a whole number (0 or more), got '-1'"},
+        Refusal{"WordForSeed", {"--seed", "lucky"}, "--seed needs a whole number (0 or more), got 'lucky'"},
+        Refusal{"NoSeed", {"--seed"}, "--seed needs a value"},
+        Refusal{"SpeedPastAnyDouble", {"--speed", "1e400"}, "--speed 1e400 is too large"},
+        Refusal{"SpeedPastAnyFloat", {"--speed", "1e39"}, "--speed 1e39 is too large"},
+        Refusal{"SpeedBelowAnyDouble", {"--speed", "1e-400"}, "--speed needs a number above 0, got '1e-400'"},
         Refusal{"EmptyDataDir", {"--data-dir", ""}, "--data-dir needs a folder name"},
         Refusal{"EmptyScreenshot", {"--screenshot", ""}, "--screenshot needs a file name"},
         Refusal{"EmptyScript", {"--script", ""}, "--script needs a file name"},
@@ -63,6 +77,23 @@ TEST(CommandLineTest, ReadsAWholeScriptedRun) {
     EXPECT_EQ(cl.dataDir, "/tmp/lab");
     EXPECT_EQ(cl.screenshot, "end.png");
     EXPECT_EQ(cl.script, "taps.txt");
+    EXPECT_FALSE(cl.seed.has_value()) << "unseeded unless asked";
+    EXPECT_FALSE(cl.verbose);
+    EXPECT_FALSE(cl.skipTutorial) << "the tutorial plays unless asked";
+
+    // The ends of each range are taken.
+    CommandLine edges;
+    ASSERT_TRUE(CommandLine::Parse({"--headless", "--days", "2147483647", "--seed", "4294967295", "--verbose", "--skip-tutorial"}, edges,
+                                   error))
+        << error;
+    EXPECT_EQ(edges.days, 2147483647);
+    EXPECT_EQ(edges.seed, 4294967295u);
+    EXPECT_TRUE(edges.verbose);
+    EXPECT_TRUE(edges.skipTutorial);
+    CommandLine lowEdges;
+    ASSERT_TRUE(CommandLine::Parse({"--frames", "+9223372036854775807", "--seed", "0"}, lowEdges, error)) << error;
+    EXPECT_EQ(lowEdges.frames, 9223372036854775807L);
+    EXPECT_EQ(lowEdges.seed, 0u);
 
     CommandLine window;
     ASSERT_TRUE(CommandLine::Parse({}, window, error));

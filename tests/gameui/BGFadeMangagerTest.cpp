@@ -139,6 +139,28 @@ TEST_F(ScreenFade, ClearDuringTheFadeInGoesBackFromTheColourOnScreen) {
     EXPECT_FALSE(Blocking());
 }
 
+// Switching the fade's node off mid-fade once stopped it where it was: a fade in cut short left the
+// clock paused behind a nearly clear screen that blocked nothing.
+TEST_F(ScreenFade, AFadeCutShortByItsNodeGoingOffEndsAsItsLastCallAsked) {
+    for (const bool grey : {true, false}) {
+        SCOPED_TRACE(grey ? "fading in" : "fading out");
+        if (!grey) {
+            fade->FadeToBlack();
+            Step(30);
+        }
+        grey ? fade->FadeToBlack() : fade->FadeToClear();
+        Step(5);
+        ASSERT_TRUE(fade->IsFading());
+        fade->GetNode().SetActive(false);
+        fade->GetNode().SetActive(true);
+        Step(30);
+        EXPECT_EQ(Colour(), grey ? fade->blackColor : fade->clearColor);
+        EXPECT_EQ(Blocking(), grey);
+        EXPECT_EQ(clock->IsPaused(), grey);
+        EXPECT_EQ(touchLayer->IsEnabled(), !grey);
+    }
+}
+
 TEST_F(ScreenFade, CallsAreNotCounted) {
     fade->FadeToClear();
     EXPECT_FALSE(fade->IsFading()) << "already clear";

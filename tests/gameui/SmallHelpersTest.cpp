@@ -24,7 +24,7 @@ TEST(AnimationEventsTest, TheClipsEndReachesItsListeners) {
     Engine::Node* node = tw.World().CreateNode("Popup");
     node->AddComponentWith<Engine::Animator>(
         [](Engine::Animator& a) { a.SetController(Engine::Assets::Load<Engine::AnimatorController>("anim/Ending")); });
-    auto* events = node->AddComponent<AnimationEvents>();
+    auto* events = node->AddComponent<Vornel::UI::AnimationEvents>();
     int ended = 0;
     events->Keep(events->OnAnimationEnded.Add([&] { ++ended; }));
     tw.StepSeconds(0.7);

@@ -70,7 +70,7 @@ TEST_F(PopupFacade, AnAnswerClosesFirstAndAPopupOpenedFromItKeepsItsOwnCallback)
     Step();
     Question().yesButton->Press();
     ASSERT_EQ(order.size(), 2u);
-    EXPECT_EQ(order[0], "exit: yes locked=0") << "the exit is raised inside the close, before the lock";
+    EXPECT_EQ(order[0], "exit: yes locked=1") << "locked before the close raises its exit";
     EXPECT_EQ(order[1], "confirm: manager free=1 no locked=1");
     EXPECT_TRUE(manager->isPopupActive()) << "the OK popup was accepted";
     EXPECT_EQ(Question().poptext->text, "FROZEN");
@@ -99,6 +99,40 @@ TEST_F(PopupFacade, AQuestionOpenedFromARejectKeepsItsOwnAnswers) {
     Question().noButton->Press();
     EXPECT_EQ(secondNo, 1) << "the second question's reject, not cleared by the first";
     EXPECT_EQ(firstYes + secondYes, 0);
+}
+
+// The buttons were once locked after the close had raised its exit, so a popup put up from the
+// exit showed with dead buttons and the player could not leave it.
+TEST_F(PopupFacade, APopupOpenedFromTheExitOfAQuestionCanBeAnswered) {
+    int ok = 0;
+    Engine::Subscription exit;
+    facade->ShowAreYouSurePopup([] {}, {}, "FREEZE?");
+    exit = Question().OnExitPopup.Add([&] {
+        exit = {};
+        facade->ShowOkPopup([&] { ++ok; }, "FROZEN");
+    });
+    Question().noButton->Press();
+    ASSERT_TRUE(manager->isPopupActive());
+    EXPECT_EQ(Question().poptext->text, "FROZEN");
+    EXPECT_TRUE(Question().okButton->IsInteractable());
+    Question().okButton->Press();
+    EXPECT_EQ(ok, 1);
+    EXPECT_FALSE(manager->isPopupActive());
+
+    // A question from the exit of a question answered yes: the press answers the first one only.
+    int firstYes = 0, secondYes = 0;
+    facade->ShowAreYouSurePopup([&] { ++firstYes; }, {}, "ONE?");
+    exit = Question().OnExitPopup.Add([&] {
+        exit = {};
+        facade->ShowAreYouSurePopup([&] { ++secondYes; }, {}, "TWO?");
+    });
+    Question().yesButton->Press();
+    EXPECT_EQ(firstYes, 1);
+    EXPECT_EQ(secondYes, 0) << "not answered by the press that closed the first";
+    EXPECT_TRUE(Question().yesButton->IsInteractable());
+    EXPECT_TRUE(Question().noButton->IsInteractable());
+    Question().yesButton->Press();
+    EXPECT_EQ(secondYes, 1);
 }
 
 TEST_F(PopupFacade, AnOkPopupRunsOnlyItsOwnCallback) {

@@ -2,8 +2,13 @@
 
 #include "base/debug/DebugSettings.h"
 #include "engine/data/Assets.h"
+#include "lab/farm/ui/CultureDishSwapManager.h"
+#include "lab/stations/LabStationManager.h"
+#include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
 #include "shell/scenes/SceneManager.h"
+#include "staff/roster/PlayerStaffMember.h"
+#include "staff/roster/StaffManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialManager.h"
@@ -11,8 +16,28 @@
 namespace Testing {
 
 void PassTheOpening() {
-    if (Vornel::Tutorial::TutorialManager::Exist()) Vornel::Tutorial::TutorialManager::instance->IsMainTutorialComplete(true);
+    if (Vornel::Tutorial::TutorialManager::Exist()) {
+        Vornel::Tutorial::TutorialManager& tutorial = *Vornel::Tutorial::TutorialManager::instance;
+        // Their moments still open the split and differentiation, without a lesson holding the clock.
+        tutorial.splitTutorial = nullptr;
+        tutorial.differentiationTutorial = nullptr;
+        tutorial.IsMainTutorialComplete(true);
+    }
+    // What the tutorial's steps would have opened by now: the first stations, feeding and freezing.
+    if (Vornel::Lab::Station::LabStationManager::Exist()) Vornel::Lab::Station::LabStationManager::instance->UnlockStartingStations();
+    if (Vornel::Farm::CultureDishSwapManager::Exist()) {
+        Vornel::Farm::CultureDishSwapManager& dish = *Vornel::Farm::CultureDishSwapManager::instance;
+        dish.UnlockFeeding(true);
+        dish.UnlockFreezing(true);
+        dish.EnableUnwantedTutorialObjects(false);
+    }
+    // The welcome had the player away; it is over now.
+    if (Vornel::Staff::StaffManager::Exist())
+        if (Vornel::Staff::PlayerStaffMember* player = Vornel::Staff::StaffManager::instance->userStaffMember.Get())
+            player->GetNode().SetActive(true);
     if (Vornel::Story::StoryManager::Exist()) Vornel::Story::StoryManager::instance->CallTheFinishOnCurrentStory({});
+    // The tutorial's end switches random dilemmas on; a test of the lab asks for one when it wants one.
+    if (Vornel::Dilemmas::DilemmaManager::Exist()) Vornel::Dilemmas::DilemmaManager::instance->dilemiasUnlocked = false;
 }
 
 bool StepUntilLoaded(TestWorld& tw, const std::string& scene) {

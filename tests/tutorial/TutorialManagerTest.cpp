@@ -117,16 +117,16 @@ TEST_F(TutorialTest, TheSkipAppliesEveryStepsLastingEffectsInOrderAndEntersNone)
     EXPECT_FALSE(clock->IsPaused());
 }
 
-TEST_F(TutorialTest, ALoadedGameStartsItsSavedStepAgainAndNothingBeforeItTwice) {
+TEST_F(TutorialTest, ALoadedGameAppliesTheEarlierStepsAgainThenStartsItsSavedStepOver) {
     struct Case {
         int saved;
         Log log;
         int index;
     };
     const Case cases[] = {
-        // What the earlier steps did is in the save: none of it is applied again.
-        {2, {"C:pre", "C:enter"}, 2},
-        {1, {"B:pre", "B:enter"}, 1},
+        // Every earlier step's lasting effects, in chain order, then the saved step from its start.
+        {2, {"A:post", "B:post", "C:pre", "C:enter"}, 2},
+        {1, {"A:post", "B:pre", "B:enter"}, 1},
         // A save from a longer chain starts this one over, count and all.
         {7, {"A:pre", "A:enter"}, 0},
     };
@@ -210,8 +210,10 @@ protected:
         outreach = Engine::Assets::Create<Vornel::GeneratedAction>("GA_ASSIGNED_OUTREACH");
         journal = Engine::Assets::Create<Vornel::GeneratedAction>("GA_ASSIGNED_JOURNAL");
         office = Engine::Assets::Create<Qev::EventVariable>("EV_OFFICE_UPGRADED");
-        for (auto* settings : {&staff, &suppliers, &outreachPopUp, &journalPopUp, &officePopUp})
+        for (auto* settings : {&staff, &suppliers, &outreachPopUp, &journalPopUp, &officePopUp}) {
             *settings = Engine::Assets::Create<TutorialPopUpSettings>("Popup");
+            (*settings)->pages.emplace_back();
+        }
         tutorial = Make([](SavedTutorialManager& r) { r.isMainTutorialComplete = true, r.currentTutorialState = -1; },
                         [&](TutorialManager& t) {
                             t.staffMenuPopUp = staff;
@@ -272,6 +274,7 @@ TEST_F(OneShotPopUps, EachShowsOnceAndIsMarkedOnlyWhenItShows) {
         tw.StepSeconds(0.2);
         EXPECT_TRUE(record->*m.flag);
         EXPECT_EQ(popUp->settings.Get(), m.shows);
+        popUp->ClosePopUp();
         popUp->settings = nullptr;
         m.comes();
         tw.StepSeconds(m.delay + 0.2);

@@ -1,5 +1,5 @@
 // A new game in the lab, as the player meets it: the tutorial's welcome story opens it, and the
-// main tutorial ends once it has been read.
+// first lesson, carrying a lab member, follows once it has been read.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,7 +44,7 @@ protected:
     Testing::TestWorld tw{};
 };
 
-TEST_F(WelcomeInTheLab, ANewGameOpensWithTheWelcomeAndTheTutorialEndsOnceItIsRead) {
+TEST_F(WelcomeInTheLab, ANewGameOpensWithTheWelcomeAndTheDragStepFollowsItsReading) {
     LoadTheLab();
     ASSERT_TRUE(TutorialManager::Exist());
     TutorialManager& tutorial = *TutorialManager::instance;
@@ -71,25 +71,27 @@ TEST_F(WelcomeInTheLab, ANewGameOpensWithTheWelcomeAndTheTutorialEndsOnceItIsRea
     const auto corners = Engine::RectTransform::Of(next).GetWorldCorners();
     tw.Tap(Engine::Input::ToWindowPoint((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f));
     tw.StepSeconds(2.0);
-    EXPECT_FALSE(StoryManager::instance->IsStoryBeingPlayed());
-    EXPECT_TRUE(tutorial.IsMainTutorialComplete());
-    EXPECT_EQ(tutorial.SavedRecord()->currentTutorialState, -1);
-    EXPECT_FALSE(DaySimulator::instance->IsPaused());
-    EXPECT_TRUE(DaySimulator::instance->CanSkipDay());
-    // The dish screen's feeding and freezing, locked by the opening, are the player's now.
+    // Then the player is asked to carry someone: the drag step, with every station and dish action
+    // still locked and the clock held.
+    EXPECT_FALSE(tutorial.IsMainTutorialComplete());
+    ASSERT_NE(tutorial.currentTutorialState.Get(), nullptr);
+    EXPECT_EQ(tutorial.currentTutorialState->GetName(), "TUT_DragAndDropState");
+    EXPECT_EQ(tutorial.SavedRecord()->currentTutorialState, 3);
+    EXPECT_TRUE(StoryManager::instance->IsStoryBeingPlayed());
+    EXPECT_TRUE(DaySimulator::instance->IsPaused());
     auto& dish = *Vornel::Farm::CultureDishSwapManager::instance;
-    EXPECT_TRUE(dish.feedButton->IsUnlocked());
-    EXPECT_TRUE(dish.freezeButton->IsUnlocked());
-    EXPECT_TRUE(dish.feedButton->interactable);
+    EXPECT_FALSE(dish.feedButton->IsUnlocked());
+    EXPECT_FALSE(dish.freezeButton->IsUnlocked());
 
-    // Saved as the app closes: the next start goes straight to the running lab.
+    // Saved as the app closes: the next start plays the drag step again.
     tw.World().SendAppQuit();
     tw.Restart();
     LoadTheLab();
-    EXPECT_TRUE(TutorialManager::instance->IsMainTutorialComplete());
-    EXPECT_FALSE(StoryManager::instance->IsStoryBeingPlayed());
-    EXPECT_FALSE(DaySimulator::instance->IsPaused());
-    EXPECT_TRUE(Vornel::Farm::CultureDishSwapManager::instance->feedButton->IsUnlocked()) << "kept in the save";
+    EXPECT_FALSE(TutorialManager::instance->IsMainTutorialComplete());
+    ASSERT_NE(TutorialManager::instance->currentTutorialState.Get(), nullptr);
+    EXPECT_EQ(TutorialManager::instance->currentTutorialState->GetName(), "TUT_DragAndDropState");
+    EXPECT_TRUE(StoryManager::instance->IsStoryBeingPlayed());
+    EXPECT_TRUE(DaySimulator::instance->IsPaused());
     for (const auto& [kind, line] : console.lines)
         if (kind >= Engine::ConsoleEntry::Warning) ADD_FAILURE() << line;
 }

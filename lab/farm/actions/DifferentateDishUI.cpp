@@ -9,7 +9,6 @@
 #include "lab/stations/DifferentiationStation.h"
 #include "lab/stations/LabStationManager.h"
 
-using Vornel::Farm::BaseCellDataEnum;
 using Vornel::Farm::CultureDish;
 
 CultureDish* DifferentateDishUI::Dish() const { return farmManager ? farmManager->displayCultureDish.Get() : nullptr; }
@@ -19,20 +18,9 @@ void DifferentateDishUI::OnDroppedOverDish() {
     DifferentateDish();
 }
 
-bool DifferentateDishUI::IsCorrectCellType(const CultureDish& dish) const {
-    const Vornel::Farm::BaseCellData* type = dish.CurrentCellType();
-    return type != nullptr && type->attachedEnum == BaseCellDataEnum::CELL_Stem;
-}
-
-bool DifferentateDishUI::DoesDishMeetCapacityReqirement(const CultureDish& dish) const {
-    const int capacity = dish.Capacity();
-    if (capacity <= 0) return false;
-    return cultureDishFillRequirement <= static_cast<float>(dish.AliveCells()) / static_cast<float>(capacity);
-}
-
 std::string DifferentateDishUI::NotEnoughCellsText() const {
     std::string text = notEnoughCellsString;
-    const std::string percent = std::to_string(static_cast<long long>(std::nearbyint(CultureDishFillRequirementPercentage())));
+    const std::string percent = std::to_string(static_cast<long long>(std::nearbyint(differentiationStation ? differentiationStation->CultureDishFillRequirementPercentage() : 0.0f)));
     if (const auto at = text.find(PERCENTAGE_TAG); at != std::string::npos) text.replace(at, PERCENTAGE_TAG.size(), percent);
     return text;
 }
@@ -46,16 +34,21 @@ bool DifferentateDishUI::CanDifferentiate() {
         Qev::ConsoleLog::PrintError("Differentiate] needs the displayed dish and the differentiation station");
         return false;
     }
-    if (!IsCorrectCellType(*dish)) {
+    if (!differentiationStation->IsCorrectCellType(dish)) {
         Vornel::Farm::TellPlayer(incorrectCellTypeString);
         return false;
     }
-    if (!DoesDishMeetCapacityReqirement(*dish)) {
+    if (!differentiationStation->DoesDishMeetCapacityReqirement(dish)) {
         Vornel::Farm::TellPlayer(NotEnoughCellsText());
         return false;
     }
     if (differentiationStation->IsDifferentiating()) {
         Vornel::Farm::TellPlayer(alreadyDifferentiatingString);
+        return false;
+    }
+    // The station reported its refused tuning when it started.
+    if (!differentiationStation->HasValidTuning()) {
+        Vornel::Farm::TellPlayer(stationUnavailableString);
         return false;
     }
     return true;

@@ -18,7 +18,7 @@ class DifferentiationStation;
 }
 
 // The differentiate action: dropped on a dish of stem cells that is full enough while the station
-// is free, it closes the dish screen and asks for the cell type to grow, then for who will do the
+// is free (the station answers each of these), it closes the dish screen and asks for the cell type to grow, then for who will do the
 // work, and starts the differentiation at the station. Closing a picker without a pick starts
 // nothing and the dish keeps its cells.
 class DifferentateDishUI : public Vornel::UI::DishActionUI {
@@ -34,10 +34,7 @@ public:
     void CellSelected();
     void StaffSelected();
 
-    // The stem-cell type and the fill (live cells over capacity) the dish needs.
-    bool IsCorrectCellType(const Vornel::Farm::CultureDish& dish) const;
-    bool DoesDishMeetCapacityReqirement(const Vornel::Farm::CultureDish& dish) const;
-    float CultureDishFillRequirementPercentage() const { return cultureDishFillRequirement * 100.0f; }
+    // notEnoughCellsString with the station's fill requirement, as a whole percentage.
     std::string NotEnoughCellsText() const;
 
     Engine::Ref<Vornel::Lab::Station::DifferentiationStation> differentiationStation{};
@@ -50,8 +47,9 @@ public:
     std::string notEnoughCellsString =
         "Your dish must be at least <PERCENTAGE>% filled with alive cells to perform differentiation.";
     std::string alreadyDifferentiatingString = "There is already cell differentiation in progress.";
-    // The station's requirement, held here until the station answers for it.
-    float cultureDishFillRequirement = 0.5f;
+    // A station whose tuning it refuses would take the dish through both pickers and then start
+    // nothing: the player is told at the drop instead.
+    std::string stationUnavailableString = "The differentiation station can't take a dish at the moment.";
 
 private:
     Vornel::Farm::CultureDish* Dish() const;

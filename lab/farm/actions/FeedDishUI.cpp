@@ -60,7 +60,7 @@ void FeedDishUI::OnDroppedOverDish() {
     if (dish->FeedCells(dishFeedQuantity ? dishFeedQuantity->Value() : 0.0f, false))
         PlayFedFX();
     else
-        TellPlayer(NO_MEDIUM);
+        TellPlayer(dish->IsFullOfFeed() ? FULL_DISH : NO_MEDIUM);
 }
 
 void FeedDishUI::PlayFedFX() {

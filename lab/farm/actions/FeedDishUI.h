@@ -21,6 +21,7 @@ public:
     static inline const std::string EMPTY_DISH = "YOU CAN'T FEED AN EMPTY DISH";
     static inline const std::string DIFFERENTIATING = "YOU CAN'T FEED CELLS WHILST THEY ARE BEING DIFFERENTIATED.";
     static inline const std::string NO_MEDIUM = "YOU DON'T HAVE ENOUGH MEDIUM, TRY MAKING SOME AT THE MEDIUM STATION.";
+    static inline const std::string FULL_DISH = "THIS DISH IS FULL, IT CAN'T TAKE ANY MORE MEDIUM.";
 
     FeedDishUI() = default;
     ~FeedDishUI() override = default;

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NoFrame", "tap 1 2", "expected a frame number (0 or more), got 'tap'"},
         BadLine{"NegativeFrame", "-1 tap 1 2", "expected a frame number (0 or more), got '-1'"},
         BadLine{"FrameOnly", "12", "a command must follow the frame number"},
-        BadLine{"UnknownCommand", "3 swipe 1 2", "unknown command 'swipe' (tap, drag, key, screenshot)"},
+        BadLine{"UnknownCommand", "3 swipe 1 2", "unknown command 'swipe' (tap, drag, key, screenshot, text)"},
         BadLine{"TapTooFew", "0 tap 10", "tap needs <x> <y>"},
         BadLine{"TapNotANumber", "0 tap 10 ten", "'ten' is not a number"},
         BadLine{"TapNotFinite", "0 tap 10 inf", "'inf' is not a number"},
@@ -52,7 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"KeyMissing", "0 key", "key needs one key name"},
         BadLine{"KeyUnknown", "0 key hyperspace", "no key is named 'hyperspace'"},
         BadLine{"ShotNotPng", "0 screenshot out.jpg", "screenshot file 'out.jpg' must end in .png"},
-        BadLine{"ShotTwoWords", "0 screenshot my shot.png", "screenshot needs one file name ending in .png (no spaces)"}),
+        BadLine{"ShotTwoWords", "0 screenshot my shot.png", "screenshot needs one file name ending in .png (no spaces)"},
+        BadLine{"TextUnquoted", "0 text Ada", "text needs its characters in one pair of double quotes: text \"<characters>\""},
+        BadLine{"TextTwoQuotes", "0 text \"Ada\" \"Byron\"",
+                "text needs its characters in one pair of double quotes: text \"<characters>\""},
+        BadLine{"TextMissing", "0 text", "text needs its characters in one pair of double quotes: text \"<characters>\""},
+        BadLine{"TextEmpty", "0 text \"\"", "text needs at least one character between its quotes"},
+        BadLine{"TextLeftOpen", "0 text \"Ada # no end", "a quote is left open (a closing '\"' is missing)"},
+        BadLine{"TextUnknownEscape", "0 text \"A\\nB\"", "unknown escape '\\n' in quotes (only \\\" and \\\\)"},
+        BadLine{"TextEndsInEscape", "0 text \"Ada\\", "a '\\' ends the line inside quotes"},
+        BadLine{"TextRunsOn", "0 text \"Ada\"x", "a closing quote must be followed by a space"},
+        BadLine{"TextNotUtf8", "0 text \"\xff\xfe\"", "text is not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScriptTest, ReportsEveryBadLineAndKeepsNothing) {
@@ -61,7 +71,7 @@ TEST(InputScriptTest, ReportsEveryBadLineAndKeepsNothing) {
     ASSERT_TRUE(InputScript::Parse("0 tap 1 2\n", "a", script, errors));
     EXPECT_FALSE(InputScript::Parse("0 tap 1 2\nx\n2 key a # fine\n3 jump\n", "b.txt", script, errors));
     EXPECT_EQ(errors, (std::vector<std::string>{"b.txt:2: expected a frame number (0 or more), got 'x'",
-                                                "b.txt:4: unknown command 'jump' (tap, drag, key, screenshot)"}));
+                                                "b.txt:4: unknown command 'jump' (tap, drag, key, screenshot, text)"}));
     ASSERT_EQ(script.Commands().size(), 1u) << "a failed parse leaves the earlier script alone";
 }
 
@@ -103,6 +113,7 @@ struct Seen {
     glm::vec2 position{0.0f};
     bool keyDown = false;
     bool keyUp = false;
+    std::string typed{};
 };
 
 std::vector<Seen> Play(const std::string& text, int frames) {
@@ -122,6 +133,7 @@ std::vector<Seen> Play(const std::string& text, int frames) {
         }
         s.keyDown = Input::GetKeyDown(Engine::KeyCode::Space);
         s.keyUp = Input::GetKeyUp(Engine::KeyCode::Space);
+        s.typed = Input::InputString();
         seen.push_back(s);
     }
     return seen;
@@ -138,6 +150,14 @@ TEST(ScriptPlayerTest, ATapAndAKeyLandOnTheirFrames) {
     EXPECT_TRUE(seen[3].keyDown);
     EXPECT_TRUE(seen[4].keyUp);
     EXPECT_FALSE(seen[5].keyDown || seen[5].keyUp);
+}
+
+TEST(ScriptPlayerTest, TextIsTypedOnItsFrameWithItsEscapesUndone) {
+    // Quotes, backslashes, a '#' and letters past ASCII, as typed; the comment after it is not.
+    const auto seen = Play("2 text \"Dr \\\"Jo\\\" \\\\ #1 Zoë\"   # her name\n", 4);
+    EXPECT_EQ(seen[1].typed, "");
+    EXPECT_EQ(seen[2].typed, "Dr \"Jo\" \\ #1 Zoë");
+    EXPECT_EQ(seen[3].typed, "") << "typed once";
 }
 
 TEST(ScriptPlayerTest, ADragMovesEvenlyThenLifts) {

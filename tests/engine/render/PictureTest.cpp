@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "RenderFixture.h"
 #include "support/TestWorld.h"
 #include "engine/data/Fields.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
 using Engine::Color;
 using Engine::Sprite;
+using Engine::SpriteTexture;
 using Engine::Texture;
 using RenderTesting::Asset;
 using RenderTesting::NearColour;
@@ -39,17 +44,82 @@ TEST_F(Pictures, AnSvgIsRasterisedAtEachSizeAskedAndCachedPerSize) {
     EXPECT_EQ(Texture::LoadCount(), loadsBefore + 2);
 }
 
-TEST_F(Pictures, ASpriteHandsOutSharperTexturesForBiggerSizesInSteps) {
+TEST_F(Pictures, ASpriteRasterisesAtTheSizeItIsDrawnInStepsWhileItChanges) {
     Sprite* sprite = Sprite::Load(Asset("dot.svg"));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(Sprite::Load(Asset("dot.svg")), sprite);
     EXPECT_EQ(sprite->GetTexture()->Size(), glm::ivec2(16, 16));
-    EXPECT_EQ(sprite->TextureForSize(16, 16), sprite->GetTexture());
-    EXPECT_EQ(sprite->TextureForSize(40, 40)->Size(), glm::ivec2(64, 64));
-    EXPECT_EQ(sprite->TextureForSize(50, 60), sprite->TextureForSize(64, 64));
-    EXPECT_EQ(sprite->TextureForSize(5, 5)->Size(), glm::ivec2(8, 8));
-    EXPECT_TRUE(NearColour(sprite->TextureForSize(40, 40)->GetPixel(32, 32), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(sprite->TextureForSize(16, 16).get(), sprite->GetTexture());
+    EXPECT_EQ(sprite->TextureForSize(40, 40, Sprite::Fit::Exact)->Size(), glm::ivec2(40, 40));
+    // A quarter octave above 2.5 times its size.
+    EXPECT_EQ(sprite->TextureForSize(40, 40, Sprite::Fit::Stepped)->Size(), glm::ivec2(45, 45));
+    EXPECT_EQ(sprite->TextureForSize(5, 5, Sprite::Fit::Exact)->Size(), glm::ivec2(5, 5));
+    // Never more than sixteen times its own size, however close the camera.
+    EXPECT_EQ(sprite->TextureForSize(9000, 9000, Sprite::Fit::Exact)->Size(), glm::ivec2(256, 256));
+    EXPECT_TRUE(NearColour(sprite->TextureForSize(64, 64)->GetPixel(32, 32), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
     EXPECT_EQ(sprite->WorldSize(), glm::vec2(0.16f, 0.16f));
+}
+
+TEST_F(Pictures, ABackdropDrawnFarLargerThanTheScreenIsRasterisedNoLargerThanTheScreen) {
+    const auto file = std::filesystem::temp_directory_path() / "vornel_picture_test_backdrop.svg";
+    {
+        std::ofstream out(file);
+        out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200"><rect width="400" height="200" fill="#3366CC"/></svg>)";
+    }
+    Sprite* backdrop = Sprite::Load(file.string());
+    ASSERT_NE(backdrop, nullptr);
+    // Within a pixel: the rasteriser rounds its scaled size up.
+    auto sizeAt = [&](float w, float h) { return backdrop->TextureForSize(w, h, Sprite::Fit::Exact)->Size(); };
+    auto near = [](glm::ivec2 a, glm::ivec2 b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
+    Engine::Screen::SetSize(540, 960);
+    EXPECT_TRUE(near(sizeAt(4000, 2000), {1024, 512}));
+    Engine::Screen::SetSize(1080, 1920);
+    EXPECT_TRUE(near(sizeAt(4000, 2000), {1920, 960}));
+    EXPECT_TRUE(near(sizeAt(800, 400), {800, 400}));
+    Engine::Screen::SetSize(540, 960);
+    std::filesystem::remove(file);
+}
+
+TEST_F(Pictures, RasterisationsAreSharedWhileHeldAndGoWhenNobodyHoldsThem) {
+    Sprite* sprite = Sprite::Load(Asset("dot.svg"));
+    ASSERT_NE(sprite, nullptr);
+    const std::size_t heldBefore = Sprite::HeldRasterisations();
+    const auto loads = Texture::LoadCount();
+    SpriteTexture first, second;
+    const Texture* a = first.For(*sprite, 100, 100);
+    EXPECT_EQ(second.For(*sprite, 100, 100), a);
+    EXPECT_EQ(a->Size(), glm::ivec2(100, 100));
+    EXPECT_EQ(Texture::LoadCount(), loads + 1);
+    EXPECT_EQ(Sprite::HeldRasterisations(), heldBefore + 1);
+    EXPECT_GE(Sprite::HeldRasterisationBytes(), 100u * 100u * 4u);
+    first.Reset();
+    EXPECT_EQ(Sprite::HeldRasterisations(), heldBefore + 1);
+    second.Reset();
+    EXPECT_EQ(Sprite::HeldRasterisations(), heldBefore);
+    // Asked again at once, it comes back from the warm cache rather than the disk.
+    EXPECT_EQ(first.For(*sprite, 100, 100)->Size(), glm::ivec2(100, 100));
+    EXPECT_EQ(Texture::LoadCount(), loads + 1);
+}
+
+TEST_F(Pictures, ADrawerWhoseSizeAnimatesTakesStepsAndTheExactSizeOnceItRests) {
+    Testing::TestWorld tw;
+    Sprite* sprite = Sprite::Load(Asset("dot.svg"));
+    ASSERT_NE(sprite, nullptr);
+    SpriteTexture drawer;
+    EXPECT_EQ(drawer.For(*sprite, 30, 30)->Size(), glm::ivec2(30, 30));
+    tw.Step();
+    // Growing frame after frame: rounded up to steps, so most frames need no new picture.
+    EXPECT_EQ(drawer.For(*sprite, 31, 31)->Size(), glm::ivec2(32, 32));
+    tw.Step();
+    const Texture* stepped = drawer.For(*sprite, 32, 32);
+    EXPECT_EQ(stepped->Size(), glm::ivec2(32, 32));
+    tw.Step();
+    EXPECT_EQ(drawer.For(*sprite, 33, 33)->Size(), glm::ivec2(38, 38));
+    tw.Step();
+    EXPECT_EQ(drawer.For(*sprite, 33, 33)->Size(), glm::ivec2(38, 38));
+    tw.Step();
+    // At rest: exact.
+    EXPECT_EQ(drawer.For(*sprite, 33, 33)->Size(), glm::ivec2(33, 33));
 }
 
 TEST_F(Pictures, ResourcePathsFindPicturesUnderTheDataFolderInAnyCase) {

@@ -104,4 +104,33 @@ TEST_F(UiTest, SoftwareFrameShowsImagesFillsTextAndGroupAlpha) {
     ExpectColour(frame, 80, 145, Color::White(), "label corner");
 }
 
+// A sliced white frame over a black screen, at several screen sizes and places off the pixel grid:
+// its pieces meet with no seam of black between them.
+class SlicedSeams : public UiTest, public ::testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(SlicedSeams, PiecesMeetWithoutAGap) {
+    const glm::ivec2 screen = GetParam();
+    if (!RenderSystem::Of(World()).UseSoftwareRenderer(screen.x, screen.y)) GTEST_SKIP() << "no software renderer";
+    auto* canvas = MakeCanvas();
+    auto& back = MakeRect(canvas->GetNode(), "Back", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    back.GetNode().AddComponent<Image>()->color = Color::Black();
+    Texture white(PixelImage(64, 64, Color::White()), "White");
+    Sprite* pill = Sprite::Create(&white, {}, {0.5f, 0.5f}, 100.0f);
+    pill->SetBorder({31, 31, 31, 31});
+    auto* panel = MakeImage(canvas->GetNode(), "Panel", {13.3f, -7.7f}, {501.7f, 203.3f});
+    panel->sprite = pill;
+    panel->type = Image::Type::Sliced;
+    Step();
+    PixelImage frame;
+    ASSERT_TRUE(RenderSystem::Of(World()).GetRenderer().ReadPixels(frame));
+    const auto corners = panel->GetRectTransform().GetWorldCorners();
+    int dark = 0;
+    for (int y = static_cast<int>(corners[0].y) + 2; y < static_cast<int>(corners[1].y) - 2; ++y)
+        for (int x = static_cast<int>(corners[0].x) + 2; x < static_cast<int>(corners[2].x) - 2; ++x)
+            if (frame.GetPixel(x, y).r < 0.98f) ++dark;
+    EXPECT_EQ(dark, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SlicedSeams, ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}, glm::ivec2{377, 700}));
+
 }  // namespace

@@ -56,6 +56,7 @@ protected:
         ConsoleLog::ResetRunStartForTesting();
         ConsoleLog::BuildVerboseLevel = VerboseLevel::DEBUG;
         ConsoleLog::EditorVerboseLevel = VerboseLevel::DEBUG;
+        ConsoleLog::ConsoleMode = ConsoleLog::ConsoleShows::Everything;
         std::error_code ignored;
         fs::remove_all(dataFolder, ignored);
     }
@@ -230,6 +231,68 @@ TEST_F(ConsoleLogTest, UnwritableFolderFallsBackToTheConsole) {
     EXPECT_NE(console[0].second.find("Log file unavailable"), std::string::npos);
     EXPECT_EQ(console[1].second.rfind(std::string(kStamp) + "General log: first", 0), 0u);
     EXPECT_EQ(console[2].second.rfind(std::string(kStamp) + "General log: second", 0), 0u);
+}
+
+TEST_F(ConsoleLogTest, AQuietConsoleShowsEachProblemOnceAndCountsTheRest) {
+    ConsoleLog::ConsoleMode = ConsoleLog::ConsoleShows::ProblemsOnce;
+    ConsoleLog::Print("progress");
+    for (int i = 0; i < 3; ++i) {
+        SetClock(kRunStart + std::chrono::seconds(i));
+        ConsoleLog::PrintWarning("odd dish", &LogMessageType::WARNING, false, true);
+    }
+    ConsoleLog::PrintError("odd dish", &LogMessageType::WARNING);
+    ConsoleLog::PrintError("bad file", &LogMessageType::IO);
+
+    // The file keeps every line; the console only the first of each, time stamp and all.
+    EXPECT_GE(FileLines().size(), 6u);
+    ASSERT_EQ(console.size(), 3u);
+    EXPECT_EQ(console[0], std::make_pair(ConsoleEntry::Warning,
+                                         std::string("<color=yellow>Warning Log: </color>odd dish - 2026/05/09 14:03:07.045")));
+    EXPECT_EQ(console[1].first, ConsoleEntry::Error) << "an error is not the warning it reads like";
+    EXPECT_EQ(console[2].second, "<color=orange>IO Log: </color>bad file");
+
+    // Past the most it shows, one note, then only counts.
+    for (int i = 0; i < ConsoleLog::kMostProblemsShown + 4; ++i) ConsoleLog::PrintError("error " + std::to_string(i));
+    const std::size_t shown = console.size();
+    EXPECT_EQ(shown, static_cast<std::size_t>(ConsoleLog::kMostProblemsShown) + 1);
+    EXPECT_NE(console.back().second.find("more warnings and errors follow"), std::string::npos);
+
+    console.clear();
+    ConsoleLog::SummariseConsole();
+    ASSERT_EQ(console.size(), 2u);
+    EXPECT_EQ(console[0], std::make_pair(ConsoleEntry::Warning,
+                                         std::string("<color=yellow>Warning Log: </color>odd dish (3 times in all)")));
+    EXPECT_EQ(console[1].second, "7 more warnings and errors were not shown here; the log file has them: " + dataFolder +
+                                     "/Logs/" + kLogName);
+
+    // A new run starts with a clean slate.
+    ConsoleLog::ResetRunStartForTesting();
+    console.clear();
+    ConsoleLog::PrintError("bad file", &LogMessageType::IO);
+    ConsoleLog::SummariseConsole();
+    EXPECT_EQ(console.size(), 1u);
+}
+
+TEST_F(ConsoleLogTest, AQuietConsoleKeepsAnUnwritableLogFileToItself) {
+    const std::string blocker = dataFolder + "/blocker";
+    std::ofstream(blocker) << "x";
+    Application::SetPersistentDataPath(blocker);
+    ConsoleLog::ConsoleMode = ConsoleLog::ConsoleShows::ProblemsOnce;
+
+    for (int i = 0; i < 50; ++i) {
+        ConsoleLog::Print("progress");
+        ConsoleLog::PrintError("could not save", &LogMessageType::SERIOUS);
+    }
+
+    // The note and the error, without the lost lines or their stack traces.
+    ASSERT_EQ(console.size(), 2u);
+    EXPECT_NE(console[0].second.find("Log file unavailable"), std::string::npos);
+    EXPECT_NE(console[0].second.find("only its warnings and errors reach the console"), std::string::npos);
+    EXPECT_EQ(console[1].second, "<color=red>Serious log: </color>could not save");
+    console.clear();
+    ConsoleLog::SummariseConsole();
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_EQ(console[0].second, "<color=red>Serious log: </color>could not save (50 times in all)");
 }
 
 TEST_F(ConsoleLogTest, EngineReportsReachTheLog) {

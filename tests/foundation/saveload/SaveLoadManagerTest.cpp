@@ -397,6 +397,46 @@ TEST_F(SaveLoadManagerTest, ClearingASlotNeverSavedEmptiesAndWritesItsRecordWith
     EXPECT_NE(Record(3).lastModified.binaryDateTime, 0);
 }
 
+// The record goes last and alone can be lost: the objects in the folder are the game.
+TEST_F(SaveLoadManagerTest, ARecordLostOverASavedSlotIsRebuiltFromItsObjects) {
+    LoadObjects();
+    PlaySlotOne();
+    const std::string record = ConstFile(Record(1).SaveName());
+    enum class Damage { Unreadable, Gone, SaysEmpty };
+    struct Case {
+        const char* name;
+        Damage record;
+        bool objectsKept;
+        bool wantEmpty;
+    };
+    const Case cases[] = {{"unreadable record", Damage::Unreadable, true, false},
+                          {"no record", Damage::Gone, true, false},
+                          {"record says empty", Damage::SaysEmpty, true, false},
+                          {"only set-aside and unfinished files", Damage::Unreadable, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(manager->SaveGame());
+        switch (c.record) {
+            case Damage::Unreadable: WriteFile(record, "\x01 garbage"); break;
+            case Damage::Gone: ASSERT_TRUE(Files::Remove(record)); break;
+            case Damage::SaysEmpty:
+                Record(1).isEmpty = true;
+                ASSERT_TRUE(SaveToDisk::ConstSave(Record(1), manager->ShouldEncrypt()));
+                break;
+        }
+        if (!c.objectsKept)
+            for (const std::string& file : FilesIn(SaveToDisk::SlotFolder(1))) {
+                const std::string path = SaveToDisk::SlotFolder(1) + file;
+                ASSERT_TRUE(Files::Rename(path, path + (file.size() % 2 == 0 ? ".corrupt" : Files::temporarySuffix)));
+            }
+        Restart();
+        LoadObjects();
+        EXPECT_EQ(Record(1).isEmpty, c.wantEmpty);
+        if (!c.wantEmpty) EXPECT_NE(Record(1).lastModified.binaryDateTime, 0);
+        EXPECT_TRUE(Record(2).isEmpty) << "a slot never played stays empty";
+    }
+}
+
 TEST_F(SaveLoadManagerTest, DebugModeStopsSavingAndLoadingButClearingStillDeletes) {
     LoadObjects();
     PlaySlotOne();

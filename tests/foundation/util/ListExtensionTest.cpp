@@ -9,6 +9,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Random.h"
+#include "foundation/variables/RangedFloat.h"
+#include "presentation/audio/AudioRandom.h"
+
 namespace {
 
 using Qev::ListExtension;
@@ -49,6 +53,25 @@ TEST(ListExtensionTest, EveryOrderOfThreeComesUpAboutEquallyOften) {
     }
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150) << std::string(order.begin(), order.end());
+}
+
+// One seed repeats a run only when every kind of draw comes from the one source it seeds.
+TEST(ListExtensionTest, ShufflesPointsAndPicksAllRepeatFromTheOneSeed) {
+    const auto draws = [] {
+        Engine::Random::InitState(31);
+        std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7};
+        std::vector<float> out;
+        for (int round = 0; round < 4; ++round) {
+            ListExtension::Shuffle(list);
+            out.insert(out.end(), list.begin(), list.end());
+            out.push_back(Qev::Variables::RangedFloat{0.0f, 100.0f}.RandomPointBetween());
+            out.push_back(static_cast<float>(Qev::AudioRandom::Index(1000)));
+            out.push_back(Engine::Random::Value());
+        }
+        return out;
+    };
+    const std::vector<float> first = draws();
+    EXPECT_EQ(draws(), first);
 }
 
 }  // namespace

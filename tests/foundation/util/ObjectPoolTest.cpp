@@ -78,9 +78,10 @@ TEST_F(ObjectPoolTest, AnEmptyQueueGivesNoneUnlessAskedToSpawn) {
     EXPECT_EQ(made->GetName(), "PoolTest_Pooled");
     EXPECT_EQ(pool->spawnedObjects["PoolTest_Pooled"].size(), 1u);
 
+    const Engine::Ref<Engine::Node> kept = made;
     EXPECT_TRUE(pool->ReleaseAllItems("PoolTest_Pooled", true, true));
     tw.Step();
-    EXPECT_TRUE(made->IsDestroyed());
+    EXPECT_FALSE(kept) << "destroyed";
     EXPECT_TRUE(pool->spawnedObjects["PoolTest_Pooled"].empty());
 }
 

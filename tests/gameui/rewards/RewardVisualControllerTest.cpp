@@ -111,6 +111,43 @@ TEST_F(RewardVisuals, ARewardThatCannotFlyStillPaysOnceAndSaysWhy) {
     EXPECT_EQ(paid, 1);
 }
 
+// A reward launched while the controller was off never paid, and icons stopped mid-flight never
+// came back to the pool.
+TEST_F(RewardVisuals, AControllerSwitchedOffStillPaysAndGetsItsIconsBack) {
+    struct Case {
+        const char* name;
+        double offAfter;  // seconds after the launch; below 0: off before it
+    };
+    for (const Case c : {Case{"off before the launch", -1.0}, Case{"off while launching", 0.15}, Case{"off while flying", 0.8}}) {
+        SCOPED_TRACE(c.name);
+        paid = 0;
+        if (c.offAfter < 0.0) controller->GetNode().SetActive(false);
+        controller->CreateRewardVisuals(&source->GetRectTransform(), target, 5, [this] { ++paid; });
+        if (c.offAfter >= 0.0) {
+            world_.StepSeconds(c.offAfter);
+            controller->GetNode().SetActive(false);
+        }
+        EXPECT_EQ(paid, 1);
+        EXPECT_EQ(controller->IconsInFlight(), 0);
+        EXPECT_EQ(Pooled(), RewardTemplates::kPoolSize);
+        controller->GetNode().SetActive(true);
+        world_.StepSeconds(2.0);
+        EXPECT_EQ(paid, 1) << "paid once";
+        EXPECT_EQ(Pooled(), RewardTemplates::kPoolSize);
+    }
+    // Icons above the reward popup fly under a node of their own, which may go too.
+    auto* above = root->AddChild("AbovePopup");
+    controller->AboveRewardsTransform = above;
+    paid = 0;
+    controller->CreateRewardVisuals(&source->GetRectTransform(), target, 3, [this] { ++paid; }, true);
+    world_.StepSeconds(0.5);
+    above->SetActive(false);
+    world_.StepSeconds(1.5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(controller->IconsInFlight(), 0);
+    EXPECT_EQ(Pooled(), RewardTemplates::kPoolSize);
+}
+
 TEST_F(RewardVisuals, AnEmptyPoolSkipsIconsAndAPlainSourceSendsItsIconStraightBack) {
     controller->rewardVisualObjects.resize(2);
     controller->CreateRewardVisuals(&source->GetRectTransform(), target, 4, [this] { ++paid; });
@@ -145,6 +182,25 @@ TEST_F(RewardVisuals, RewardKindsFindTheirCounters) {
     EXPECT_EQ(controller->GetMoveTo(RewardType::Reputation), nullptr);
     EXPECT_EQ(controller->GetMoveTo(static_cast<RewardType>(9)), nullptr);
     EXPECT_EQ(console.Count("Unimplemented quest reward in RewardVisualController onRewards"), 1u);
+}
+
+TEST_F(RewardVisuals, StationsFindTheirGaugesAndTheRestAreWarnedOf) {
+    using Vornel::Staff::StaffMemberActivity;
+    Engine::RectTransform* feed = &MakeBox(*root, "Feed", {0.0f, 800.0f}, {100.0f, 100.0f});
+    Engine::RectTransform* cells = &MakeBox(*root, "Cells", {100.0f, 800.0f}, {100.0f, 100.0f});
+    Engine::RectTransform* happiness = &MakeBox(*root, "CellHappiness", {200.0f, 800.0f}, {100.0f, 100.0f});
+    Engine::RectTransform* productivity = &MakeBox(*root, "Productivity", {-100.0f, 800.0f}, {100.0f, 100.0f});
+    controller->feedObject = feed;
+    controller->cellsUIObject = cells;
+    controller->cellHappinessObject = happiness;
+    controller->productivityObject = productivity;
+    const std::pair<StaffMemberActivity, Engine::RectTransform*> cases[] = {
+        {StaffMemberActivity::FeedCellsStation, feed},       {StaffMemberActivity::StemCellStation, happiness},
+        {StaffMemberActivity::DifferentiationStation, cells}, {StaffMemberActivity::SocialStation, productivity},
+        {StaffMemberActivity::Idle, nullptr},                {StaffMemberActivity::IdleByStation, nullptr},
+        {StaffMemberActivity::StaffRoom, nullptr},           {StaffMemberActivity::ResearchPaperStation, nullptr}};
+    for (const auto& [activity, gauge] : cases) EXPECT_EQ(controller->GetMoveTo(activity), gauge) << static_cast<int>(activity);
+    EXPECT_EQ(console.Count("Unimplemented staff member activity in RewardVisualController on Rewards"), 4u);
 }
 
 // The bubble's animation ends in the event that completes it: the icon then flies from it and the

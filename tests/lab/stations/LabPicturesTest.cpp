@@ -22,6 +22,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/equipment/EquipmentManager.h"
+#include "lab/equipment/UpgradeEventManager.h"
 #include "lab/farm/BaseCellData.h"
 #include "lab/farm/FarmManager.h"
 #include "lab/stations/DifferentiationStation.h"
@@ -33,6 +35,7 @@
 #include "lab/stations/StemCellStation.h"
 #include "gameui/BGFadeMangager.h"
 #include "gameui/Theme.h"
+#include "shell/camera/MainCameraPositionManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "staff/hiring/StaffCollaborationManager.h"
 #include "staff/roster/StaffManager.h"
@@ -68,6 +71,11 @@ protected:
         tw.StepSeconds(1.5);
         ASSERT_TRUE(StaffManager::Exist());
         ASSERT_TRUE(LabStationManager::Exist());
+        // A lab that has bought its staff room and office.
+        auto& shop = *Vornel::Lab::Equipment::EquipmentManager::instance;
+        for (const char* room : {"ROOM_StaffRoom", "ROOM_ResearchStudy"}) ASSERT_TRUE(shop.EquipmentPurchase(shop.GetEquipment(room), true));
+        shop.UpgradeManager()->UnlockStaffRoom(true);
+        shop.UpgradeManager()->UnlockOffice(true);
     }
     void TearDown() override {
         Engine::Console::SetSink({});
@@ -110,10 +118,10 @@ TEST_F(LabPictures, TheLabWithItsStationsAndStaffAtWork) {
     EXPECT_EQ(team[3]->CurrentActivity(), Vornel::Staff::StaffMemberActivity::StaffRoom);
     EXPECT_GT(stations.MediumLabStation()->CompletedWork(), 0.0f);
     Save("lab.png");
-    // All three rooms, as the overview shows them.
-    auto* camera = Engine::Camera::Main();
-    camera->orthographicSize = 10.5f;
-    tw.Step();
+    // All three rooms, as the overview shows them once the office is bought.
+    ASSERT_TRUE(Vornel::Util::MainCameraPositionManager::Exist());
+    Vornel::Util::MainCameraPositionManager::instance->EnableFullOrthoView(true);
+    tw.Step(2);
     Save("lab-overview.png");
 }
 

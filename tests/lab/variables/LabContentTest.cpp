@@ -29,9 +29,9 @@ TEST_F(LabContentTest, LabDataLoadsAndWiresWithoutAWarning) {
         [](Vornel::GeneratedActionManager& m) { m.LoadAllActions(); });
 
     EXPECT_TRUE(SharedVariablesManager::Exist());
-    EXPECT_EQ(variables->variables.Count(), 8u);
+    EXPECT_EQ(variables->variables.Count(), 9u);
     for (const char* key : {"GRANT", "TOTAL_GRANT", "LAB_REPUTATION", "LAB_PRODUCTIVITY", "STAFF_HAPPINESS",
-                            "CELL_HAPPINESS", "FEED_COUNT", "MAX_FEED_COUNT"}) {
+                            "CELL_HAPPINESS", "FEED_COUNT", "MAX_FEED_COUNT", "NUMBER_OF_STAFF"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(variables->Get(key), nullptr);
     }
@@ -47,8 +47,10 @@ TEST_F(LabContentTest, LabDataLoadsAndWiresWithoutAWarning) {
     }
     EXPECT_FLOAT_EQ(variables->Get("FEED_COUNT")->maxValue, variables->Get("MAX_FEED_COUNT")->Value());
 
-    // Eight fixed triggers, and a paper, a differentiation and a freeze action per cell type.
-    EXPECT_EQ(actions->actions.Count(), 8u + 3u * 8u);
+    // Thirteen fixed triggers, three of the equipment shop, the suppliers', the boosts' and the papers', a
+    // paper, a differentiation and a freeze action per cell type, and the eight that the tutorial's steps
+    // wait for (a drop, a pick-up, stations taken and finished).
+    EXPECT_EQ(actions->actions.Count(), 13u + 6u + 3u * 8u + 8u);
     EXPECT_TRUE(actions->actions.ContainsKey("REMOVE_DEAD_CELLS"));
     for (const char* type : {"BLOOD", "EYE", "INTESTINES", "LIVER", "NEURON", "SKIN", "STEM", "UNKNOWN"})
         for (const char* kind : {"PAPER_", "DIFFERENTIATE_", "FREEZE_"}) {

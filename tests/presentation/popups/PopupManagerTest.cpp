@@ -11,7 +11,11 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/data/Assets.h"
+#include "foundation/variables/FloatVariable.h"
+#include "presentation/popups/PopupExampleScript.h"
 #include "presentation/popups/PopupManager.h"
+#include "support/TestWorld.h"
 #include "presentation/widgets/FadeTransition.h"
 #include "presentation/widgets/GraphicalButton.h"
 
@@ -267,6 +271,54 @@ TEST_F(PopupFramework, CloseAllClosesTheTextPopupOnly) {
     ASSERT_NE(manager->ShowTextPopUp("Bye"), nullptr);
     manager->CloseAllPopups();
     EXPECT_FALSE(manager->isPopupActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The library's example: a pick echoed in a text popup; a message that leads to a two-button one.
+TEST_F(PopupFramework, TheExampleEchoesAPickAndChainsItsTwoMessages) {
+    Node* node = World().CreateNode("Example");
+    auto* example = node->AddComponent<Qev::Example::UI::PopupExampleScript>();
+    auto* a = Engine::Assets::Create<Qev::Variables::FloatVariable>("Centrifuge");
+    auto* b = Engine::Assets::Create<Qev::Variables::FloatVariable>("Incubator");
+    example->scrollViewOptions = {a, b};
+    Step();
+
+    example->DisplaySelectPopup();
+    ASSERT_TRUE(picker->popupOpen);
+    EXPECT_EQ(picker->titleText->text, "List of options");
+    World().FlushDestroys();
+    ASSERT_EQ(OptionButtons().size(), 2u);
+    EXPECT_EQ(OptionButtons()[1]->GetComponent<GraphicalButton>()->Text().value_or(""), "Incubator");
+    OptionButtons()[1]->GetComponent<Engine::Button>()->Press();
+    EXPECT_EQ(text->messageBox->text, "You selected option: Incubator");
+    EXPECT_EQ(manager->currentPopup.Get(), text);
+    text->ClosePopup();
+
+    example->DisplayDefaultPopup();
+    EXPECT_EQ(text->messageBox->text, "This is a default popup");
+    EXPECT_FALSE(text->confirmationButton->IsActiveSelf());
+    text->ClosePopup();
+    EXPECT_EQ(text->messageBox->text, "This is a default popup with two options");
+    EXPECT_EQ(text->cancelButtonText->text, "Yes");
+    EXPECT_EQ(text->confirmButtonText->text, "No");
+    EXPECT_TRUE(text->confirmationButton->IsActiveSelf());
+    EXPECT_TRUE(manager->isPopupActive());
+    text->ClosePopup();
+    EXPECT_FALSE(manager->isPopupActive()) << "the second message leads nowhere";
+}
+
+TEST(PopupExample, WithoutAPopupManagerDoesNothing) {
+    Testing::TestWorld tw;
+    auto* example = tw.World().CreateNode("Example")->AddComponent<Qev::Example::UI::PopupExampleScript>();
+    tw.Step();
+    example->DisplaySelectPopup();
+    example->DisplaySelectedPopup();
+    example->DisplayDefaultPopup();
+    example->DefaultPopupWithTwoOptions();
+    EXPECT_FALSE(Qev::UI::PopupManager::Exist());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/render/PixelImage.h"
 #include "engine/ui/UiFixture.h"
+#include "presentation/widgets/InkRows.h"
 
 namespace {
 
@@ -63,16 +64,7 @@ TEST_F(CurvedLabel, DrawsItsCharactersAlongTheArc) {
     label->wrapAngle = 120.0f;
     auto rowsWithInk = [&] {
         Step();
-        Engine::PixelImage frame;
-        EXPECT_TRUE(Engine::RenderSystem::Of(World()).GetRenderer().ReadPixels(frame));
-        int rows = 0;
-        for (int y = 0; y < frame.Height(); ++y)
-            for (int x = 0; x < frame.Width(); ++x)
-                if (frame.GetPixel(x, y).r > 0.5f) {
-                    ++rows;
-                    break;
-                }
-        return rows;
+        return WidgetTesting::RowsWithInk(World());
     };
     const int straight = rowsWithInk();
     label->enableCurvedText = true;

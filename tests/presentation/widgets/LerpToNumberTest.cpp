@@ -68,6 +68,23 @@ TEST_F(LerpToNumberTest, AFallingGlideEndsExactlyOnItsTargetNeverBelow) {
     EXPECT_EQ(number->CurrentNumber(), 2.0f);
 }
 
+// 1,000,000 to 1,000,001 at 60 fps steps by 0.025 a frame, below what a float near a million can
+// hold: the number never moved, and the glide never arrived.
+TEST_F(LerpToNumberTest, AGlideWhoseStepsAFloatCannotHoldStillArrives) {
+    struct Case {
+        float from, to;
+    };
+    for (const Case c : {Case{1'000'000.0f, 1'000'001.0f}, Case{1'000'001.0f, 1'000'000.0f}, Case{16'777'216.0f, 16'777'218.0f}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        calls.clear();
+        number->SetNumber(c.from, true);
+        number->SetNumber(c.to, false, Note("arrived"));
+        world.Step(60);
+        EXPECT_EQ(number->CurrentNumber(), c.to);
+        EXPECT_EQ(calls, (std::vector<std::string>{"arrived"}));
+    }
+}
+
 TEST_F(LerpToNumberTest, ASetThatLeavesNothingToGlideRunsItsCallbacksAtOnce) {
     // Forced: shown at once, and the caller still hears of it.
     number->SetNumber(7.0f, true, Note("forced"));

@@ -64,7 +64,9 @@ TEST_F(NumberViewsTest, EachTextKindWritesItsFormat) {
     const std::vector<Shown> cases = {
         {"plain", false, 0.125f, "0.12"},     {"plain", false, 0.375f, "0.38"},   {"plain", false, 2.0f, "2"},
         {"plain", false, -0.001f, "0"},       {"plain", true, 2.9f, "2"},         {"plain", true, -2.9f, "-2"},
-        {"float", false, 2.5f, "2.500"},      {"int", false, 12345.6f, "12,346"}, {"int", false, 999.5f, "1,000"},
+        {"float", false, 2.5f, "2.500"},      {"float", false, -0.0001f, "0.000"}, {"float", false, -0.0006f, "-0.001"},
+        {"plain", false, 0.080000006f, "0.08"}, {"plain", false, 12345678.0f, "12345678"},
+        {"int", false, 12345.6f, "12,346"}, {"int", false, 999.5f, "1,000"},
         {"int", false, -1234567.0f, "-1,234,567"}, {"int", false, 42.0f, "42"},
     };
     for (const Shown& c : cases) {

@@ -45,7 +45,7 @@ TEST_F(ProjectPictures, FromTheOfferToTheReward) {
     TapOn(MenuPart("Panel/Body/TitleBar/Close"));
     Vornel::UI::BGFadeMangager::instance->FadeToClear();
     tw.StepSeconds(0.5);
-    TapOn(Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab1"), 1.0);
+    TapOn(Find("GameUICanvas/SafeArea/ResearchProjectHud/Tabs/Strip/Tab1"), 1.0);
     Advance(0.4f);
     tw.StepSeconds(2.5);
     Save("projects_5_hud.png");
@@ -69,7 +69,7 @@ TEST_F(ProjectPictures, TheControlsSitWhereTheDemoTapsThem) {
         EXPECT_NEAR(at.y, y, 2.0f) << node.Path();
     };
     for (int i = 1; i <= 3; ++i)
-        expect(Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab" + std::to_string(i)), 152.0f + 208.0f * float(i - 1), 584.0f);
+        expect(Find("GameUICanvas/SafeArea/ResearchProjectHud/Tabs/Strip/Tab" + std::to_string(i)), 152.0f + 208.0f * float(i - 1), 584.0f);
     menu->OpenMenu();
     tw.StepSeconds(0.5);
     expect(MenuPart("Panel/Body/TitleBar/Close"), 948, 272);
@@ -87,7 +87,7 @@ TEST_F(ProjectPictures, TheControlsSitWhereTheDemoTapsThem) {
     expect(MenuPart("Panel/Body/RunningPage/Details/Information/Buttons/Back"), 216, 1704);
     expect(MenuPart("Panel/Body/RunningPage/Details/Information/Buttons/Abort"), 516, 1704);
     TapOn(MenuPart("Panel/Body/TitleBar/Close"));
-    TapOn(Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab1"), 1.0);
+    TapOn(Find("GameUICanvas/SafeArea/ResearchProjectHud/Tabs/Strip/Tab1"), 1.0);
     const float rows = static_cast<float>(Running()[0].RequirementProgressions().size());
     expect(box->questInformationButton->GetNode(), 328, 660.0f + 16.0f + rows * 104.0f + 36.0f);
 }

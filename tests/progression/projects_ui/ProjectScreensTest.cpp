@@ -183,7 +183,7 @@ TEST_F(ProjectScreensTest, TheTabsOpenTheBoxUnderTheTappedProjectAndClose) {
     quests->availableQuests.emplace_back(rota);
     ASSERT_TRUE(quests->SelectQuest(rota, false));
     ASSERT_TRUE(Running()[1].IsRandomQuest());
-    Engine::Node& second = Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab2");
+    Engine::Node& second = Find("GameUICanvas/SafeArea/ResearchProjectHud/Tabs/Strip/Tab2");
     TapOn(second);
     EXPECT_EQ(tabs->SelectedPage(), 1);
     EXPECT_TRUE(tabs->uiAnimator->IsInState("Tab2"));
@@ -200,8 +200,8 @@ TEST_F(ProjectScreensTest, TheTabsOpenTheBoxUnderTheTappedProjectAndClose) {
 
 TEST_F(ProjectScreensTest, TheTabsLeaveWithTheHudsBorderForAStoryAndComeBackWithIt) {
     ASSERT_TRUE(quests->SelectQuest(quests->availableQuests[0].questData.Get(), false));
-    Engine::Node& strip = Find("GameUICanvas/ResearchProjectHud/Tabs");
-    TapOn(Find("GameUICanvas/ResearchProjectHud/Tabs/Strip/Tab1"));
+    Engine::Node& strip = Find("GameUICanvas/SafeArea/ResearchProjectHud/Tabs");
+    TapOn(Find("GameUICanvas/SafeArea/ResearchProjectHud/Tabs/Strip/Tab1"));
     ASSERT_TRUE(box->isUIOnscreen);
     auto& hud = *Vornel::Lab::LabUIManager::instance;
     hud.MoveBorderUIOffScreen();

@@ -88,20 +88,22 @@ protected:
     Engine::Subscription reputationWatch{};
 };
 
-TEST_F(RewardPopupTest, ASuccessPaysAtOnceThenGrantThenReputationAsTheirIconsFlyThenCloses) {
+// A quit while the icons flew once lost the grant and the reputation, paid only as they landed.
+TEST_F(RewardPopupTest, ASuccessPaysItsWholeBundleAtOnceAndTheIconsOnlyShowIt) {
     QuestRewardData bundle = Bundle(100, 0.05f);
     bundle.labProducitivityChange = 0.1f;
     int closed = 0;
     popup->AnimateResearchReward(&bundle, false, [&] { ++closed; });
     EXPECT_EQ(popup->titleText->GetText(), "RESEARCH COMPLETE");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"100", "5"}));
-    EXPECT_FLOAT_EQ(Var("LAB_PRODUCTIVITY")->Value(), 0.2f) << "paid on opening";
-    EXPECT_TRUE(paid.empty()) << "grant and reputation wait for their flights";
-
-    Fly();
+    EXPECT_FLOAT_EQ(Var("LAB_PRODUCTIVITY")->Value(), 0.2f);
     EXPECT_EQ(paid, (std::vector<std::string>{"grant", "reputation"}));
     EXPECT_EQ(Var("GRANT")->Value(), 200.0f);
     EXPECT_FLOAT_EQ(Var("LAB_REPUTATION")->Value(), 0.15f);
+
+    Fly();
+    EXPECT_EQ(paid.size(), 2u) << "the flights pay nothing more";
+    EXPECT_EQ(Var("GRANT")->Value(), 200.0f);
     EXPECT_EQ(closed, 0) << "not before the closing animation ends";
     EXPECT_TRUE(popup->IsOpen());
     popup->RewardsClosed();
@@ -110,15 +112,15 @@ TEST_F(RewardPopupTest, ASuccessPaysAtOnceThenGrantThenReputationAsTheirIconsFly
     EXPECT_FALSE(popup->IsOpen());
 }
 
-TEST_F(RewardPopupTest, AnOpeningWhileOpenWaitsItsTurnAndEachBundleIsPaidOnce) {
+TEST_F(RewardPopupTest, AnOpeningWhileOpenWaitsItsTurnPaidAlreadyAndEachBundleIsPaidOnce) {
     QuestRewardData first = Bundle(100, 0.0f);
     QuestRewardData second = Bundle(40, 0.0f);
     std::vector<std::string> closed;
     popup->AnimateResearchReward(&first, false, [&] { closed.push_back("first"); });
     popup->AnimateResearchReward(&second, false, [&] { closed.push_back("second"); });
     EXPECT_EQ(popup->WaitingOpenings(), 1u);
+    EXPECT_EQ(Var("GRANT")->Value(), 240.0f) << "a waiting opening is paid too";
     Fly();
-    EXPECT_EQ(Var("GRANT")->Value(), 200.0f);
     popup->RewardsClosed();
     EXPECT_EQ(closed, (std::vector<std::string>{"first"}));
     EXPECT_TRUE(popup->IsOpen()) << "the second opening follows";

@@ -2,11 +2,13 @@
 // level has enough to offer, and every goal names something the lab can count.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
 
 #include "engine/data/Assets.h"
+#include "lab/farm/BaseCellData.h"
 #include "progression/projects_ui/ProjectsUiTemplates.h"
 #include "progression/quests/BaseQuestData.h"
 #include "progression/quests/QuestManager.h"
@@ -102,6 +104,30 @@ TEST_F(QuestContentTest, EveryTemplateHasARewardForEachOfItsGoals) {
         someOfferable = someOfferable || !quest->lockedByDefault;
     }
     EXPECT_TRUE(someOfferable);
+}
+
+// A project that claims every kind of cell asks for each kind the lab can grow from stem cells.
+TEST_F(QuestContentTest, AProjectThatClaimsEveryKindOfCellNamesEachOne) {
+    using Vornel::Farm::BaseCellDataEnum;
+    const BaseCellDataEnum kinds[] = {BaseCellDataEnum::CELL_Blood, BaseCellDataEnum::CELL_Eye,   BaseCellDataEnum::CELL_Intestines,
+                                      BaseCellDataEnum::CELL_Liver, BaseCellDataEnum::CELL_Neuron, BaseCellDataEnum::CELL_Skin};
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const BaseQuestData* quest : projects) {
+        const std::string words = lower(quest->title + " " + quest->description);
+        const bool claimsAll = words.find("every kind") != std::string::npos || words.find("all kinds") != std::string::npos ||
+                               words.find("every cell type") != std::string::npos ||
+                               words.find("full collection") != std::string::npos;
+        if (!claimsAll) continue;
+        std::set<BaseCellDataEnum> asked;
+        for (const BaseQuestRequirements& goal : quest->requirements)
+            if (goal.CellGoal() != nullptr) asked.insert(goal.CellGoal()->attachedEnum);
+        for (BaseCellDataEnum kind : kinds)
+            EXPECT_TRUE(asked.contains(kind)) << quest->GetName() << " (\"" << quest->title << "\") leaves out kind "
+                                              << static_cast<int>(kind);
+    }
 }
 
 }  // namespace

@@ -288,23 +288,29 @@ namespace QuestTests {
 namespace {
 
 // What a headless day run prints under each day's line for the projects.
-TEST_F(QuestManagerTest, TheDayReportListsEachRunningProjectWithItsProgress) {
+TEST_F(QuestManagerTest, TheDayReportCountsTheProjectsAndListsEachRunningOneWithItsProgress) {
     std::vector<std::string> lines;
+    quests->availableQuests.clear();
     Vornel::LabSceneParts::ReportDayEnd(lines);
-    EXPECT_TRUE(lines.empty()) << "nothing runs, nothing to say";
+    EXPECT_EQ(lines, std::vector<std::string>{"projects: 0 offered, 0 running"}) << "said even when nothing runs";
 
     clock->daysPassed = 1;
     ASSERT_TRUE(Accept(Quest("Q_Feed")));
     ASSERT_TRUE(Accept(Quest("Q_Freeze")));
     Raise("FEED_CELL", 2.0f);
+    quests->availableQuests.clear();
+    quests->availableQuests.emplace_back(Quest("Q_Feed"));
+    quests->availableQuests.emplace_back(nullptr);
+    lines.clear();
     Vornel::LabSceneParts::ReportDayEnd(lines);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "project Feed the dishes: Feed 2/5; 2 days left");
-    EXPECT_EQ(lines[1], "project Skin bank: Develop 0/20, Feed 2/2") << "no limit; a freezer goal has no verb of its own";
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "projects: 1 offered (Feed the dishes), 2 running") << "an empty offer shows no card";
+    EXPECT_EQ(lines[1], "project Feed the dishes: Feed 2/5; 2 days left");
+    EXPECT_EQ(lines[2], "project Skin bank: Develop 0/20, Feed 2/2") << "no limit; a freezer goal has no verb of its own";
     freezer->AddToFreezer(Cell("Skin"), 20);
     lines.clear();
     Vornel::LabSceneParts::ReportDayEnd(lines);
-    EXPECT_EQ(lines[1], "project Skin bank: Develop 20/20, Feed 2/2; complete, waiting to be claimed");
+    EXPECT_EQ(lines[2], "project Skin bank: Develop 20/20, Feed 2/2; complete, waiting to be claimed");
 }
 
 }  // namespace

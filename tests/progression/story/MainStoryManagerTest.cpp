@@ -30,8 +30,8 @@ using Vornel::DaySimulator;
 using Vornel::Story::MainStoryManager;
 using Vornel::Staff::PlayerStaffMember;
 
-// The lab with its player character, and a dilemma manager that plays each main-story group at once
-// (it stands in for the dilemma screen), past its opening story.
+// The lab with its player character, its dilemma manager playing each main-story group at once
+// (there is no dilemma screen to show it), past its opening story.
 class MainStoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,9 +41,10 @@ protected:
         ASSERT_NE(definition, nullptr);
         definition->careerLevel = CareerLevel::PHDStudent;
         ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.World().CreateNode("Dilemmas")->AddComponentWith<Vornel::Dilemmas::DilemmaManager>(
-            [](auto& d) { d.doNotDestoryOnLoad = false; });
         tw.Step();
+        // Without its screen the dilemma manager ends each group at once.
+        ASSERT_TRUE(Vornel::Dilemmas::DilemmaManager::Exist());
+        Vornel::Dilemmas::DilemmaManager::instance->DilemmaParameters()->dilemmaController = nullptr;
         ASSERT_TRUE(Vornel::Staff::StaffManager::Exist());
         player = Vornel::Staff::StaffManager::instance->userStaffMember.Get();
         ASSERT_NE(player, nullptr);

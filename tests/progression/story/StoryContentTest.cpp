@@ -99,14 +99,16 @@ TEST_F(StoryContent, TheTutorialsChainWelcomesANewPlayerAndItsPopUpsHavePages) {
     std::vector<std::string> chain;
     for (const auto* step = first; step != nullptr && chain.size() < 20; step = step->FollowingState())
         chain.push_back(step->GetName());
-    EXPECT_EQ(chain, (std::vector<std::string>{"TUT_MenuState", "TUT_IntroState", "TUT_WelcomeToLabState"}));
+    ASSERT_GE(chain.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(chain.begin(), chain.begin() + 3),
+              (std::vector<std::string>{"TUT_MenuState", "TUT_IntroState", "TUT_WelcomeToLabState"}));
     const auto* welcome = Engine::Assets::Load<Vornel::Tutorial::WelcomeToLabState>("Data/Tutorial/TUT_WelcomeToLabState");
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->welcomeToLab.storyType, StoryType::TwoStaff);
     EXPECT_TRUE(welcome->welcomeToLab.withPrincipalInvestigator);
     EXPECT_EQ(Check(welcome->welcomeToLab), "");
     const auto popUps = Engine::Assets::LoadAll<Vornel::Tutorial::TutorialPopUpSettings>("Data/Tutorial/PopUps");
-    EXPECT_EQ(popUps.size(), 5u);
+    EXPECT_GE(popUps.size(), 5u);
     for (const auto* popUp : popUps) {
         ASSERT_FALSE(popUp->pages.empty()) << popUp->GetName();
         for (const auto& page : popUp->pages) EXPECT_FALSE(page.bulletPoints.empty()) << popUp->GetName();

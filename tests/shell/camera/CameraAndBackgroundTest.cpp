@@ -7,6 +7,8 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Camera.h"
 #include "lab/clock/DaySimulator.h"
+#include "lab/equipment/EquipmentManager.h"
+#include "lab/equipment/UpgradeEventManager.h"
 #include "shell/camera/CameraScreenResolution.h"
 #include "shell/camera/MainCameraPositionManager.h"
 #include "shell/hud/BackgroundManager.h"
@@ -40,18 +42,26 @@ protected:
     MainCameraPositionManager* camera = nullptr;
 };
 
-// No room can be bought in this lab: it comes with its staff room, and the office stays unbought.
-TEST_F(LabWorld, ANewLabStartsOverTheLabAndItsStaffRoomAndTheUnboughtOfficeFallsBackToTheOverview) {
+// A new lab has only its lab: the rooms not bought fall back to the overview, and buying the staff
+// room widens it.
+TEST_F(LabWorld, ANewLabStartsOverTheLabAloneAndTheUnboughtRoomsFallBackToTheOverview) {
     tw.StepSeconds(1.1);
-    EXPECT_EQ(camera->currentOverView.trans.Get(), camera->overview_LabAndStaffOnly.trans.Get());
-    EXPECT_EQ(Position(), At(camera->overview_LabAndStaffOnly));
-    EXPECT_FLOAT_EQ(camera->labCamera->orthographicSize, camera->overview_LabAndStaffOnly.orthoSize->Value());
+    EXPECT_EQ(camera->currentOverView.trans.Get(), camera->overview_LabOnly.trans.Get());
+    EXPECT_EQ(Position(), At(camera->overview_LabOnly));
+    EXPECT_FLOAT_EQ(camera->labCamera->orthographicSize, camera->overview_LabOnly.orthoSize->Value());
     camera->GoToOffice(true);
-    EXPECT_EQ(Position(), At(camera->overview_LabAndStaffOnly));
+    EXPECT_EQ(Position(), At(camera->overview_LabOnly));
     camera->GoToStaffRoom(true);
-    EXPECT_EQ(Position(), At(camera->zoomedInStaffroom));
+    EXPECT_EQ(Position(), At(camera->overview_LabOnly));
     camera->GoToLab(true);
     EXPECT_EQ(Position(), At(camera->zoomedInLab)) << "force shows the view at once";
+
+    auto& shop = *Vornel::Lab::Equipment::EquipmentManager::instance;
+    ASSERT_TRUE(shop.EquipmentPurchase(camera->staffRoom.Get(), true));
+    shop.UpgradeManager()->UnlockStaffRoom(true);
+    EXPECT_EQ(camera->currentOverView.trans.Get(), camera->overview_LabAndStaffOnly.trans.Get());
+    camera->GoToStaffRoom(true);
+    EXPECT_EQ(Position(), At(camera->zoomedInStaffroom));
 }
 
 TEST_F(LabWorld, AMoveTakesOneEasedSecondAndANewMoveStopsTheOneRunning) {

@@ -2,14 +2,20 @@
 // and the station progress bar's label.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
 #include "engine/ui/Text.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
+#include "progression/quests/ActiveQuest.h"
+#include "progression/quests/BaseQuestData.h"
+#include "progression/quests/QuestManager.h"
 #include "shell/hud/ClockUI.h"
+#include "shell/hud/ClockUIController.h"
 #include "shell/hud/GrantAndRepUI.h"
 #include "gameui/InteractionBlocker.h"
 #include "staff/placement/RoomHoverText.h"
@@ -29,10 +35,7 @@ using Vornel::DaySimulator;
 class LabHud : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.Step(3);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        ASSERT_TRUE(Testing::OpenTheLab(tw));
         ASSERT_TRUE(LabUIManager::Exist());
         ASSERT_TRUE(DaySimulator::Exist());
         clock = LabUIManager::instance->clockUI.Get();
@@ -180,6 +183,170 @@ TEST(ClockWithoutQuests, APanelWithoutAQuestManagerIsLoggedAPlainClockIsNot) {
         tw.Step();
         EXPECT_EQ(console.Has("Missing QuestManager", Engine::ConsoleEntry::Error), withPanel);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Vornel::Quests::QuestManager;
+
+// The running project under the clock: its title, a row per goal, the days left, and the tick and
+// claim once done; a claimed project leaves the panel closed and the prompt back.
+TEST_F(LabHud, TheClockPanelFollowsTheRunningProjectToItsClaim) {
+    ASSERT_TRUE(QuestManager::Exist());
+    QuestManager& quests = *QuestManager::instance;
+    // The panel was last told of the projects while the welcome still ran, which keeps the prompt away.
+    clock->UpdateQuestData();
+    EXPECT_FALSE(clock->isRequirementsOpen);
+    ASSERT_TRUE(clock->researchQuestsObjects);
+    EXPECT_TRUE(clock->researchQuestsObjects->GetNode().IsActiveSelf()) << "nothing runs: the prompt points at the menu";
+
+    auto* project = Engine::Assets::Load<Vornel::Quests::BaseQuestData>(QuestManager::QuestLocation + "Q_EveryCellType");
+    ASSERT_NE(project, nullptr);
+    ASSERT_TRUE(quests.SelectQuest(project, true));
+    tw.StepSeconds(0.5);
+    EXPECT_TRUE(clock->isRequirementsOpen);
+    EXPECT_TRUE(clock->animator->IsInState("Open"));
+    EXPECT_FALSE(clock->researchQuestsObjects->GetNode().IsActiveSelf());
+    EXPECT_EQ(clock->questNameText->text, project->title);
+    ASSERT_EQ(clock->clockRequirements.size(), 4u);
+    for (const auto& row : clock->clockRequirements) {
+        EXPECT_TRUE(row->GetNode().IsActiveInHierarchy());
+        EXPECT_NE(row->requirementImage->sprite.Get(), nullptr) << "each goal shows its kind";
+    }
+    EXPECT_TRUE(clock->researchtimerAnim->GetNode().IsActiveSelf());
+    EXPECT_EQ(clock->researchtimer->text, std::to_string(static_cast<int>(project->timeLimitToCompleteQuest)) + " DAYS");
+    EXPECT_FALSE(clock->claimRewardButton->GetNode().IsActiveSelf());
+    EXPECT_FALSE(clock->questCompleteImage->GetNode().IsActiveSelf());
+
+    // Halfway through one goal the bar glides there.
+    Vornel::Quests::ActiveQuest& running = quests.ActiveResearchQuests()->front();
+    auto& first = running.RequirementProgressions()[0].Requirement();
+    first.UpdateGoal(first.Goal() * 0.5f);
+    tw.StepSeconds(1.5);
+    EXPECT_NEAR(clock->clockRequirements[0]->requirementSlider->CurrentNumber(), 0.5f, 0.01f);
+
+    // The days left follow the clock.
+    Vornel::DaySimulator::instance->daysPassed += static_cast<int>(project->timeLimitToCompleteQuest) - 2;
+    tw.Step();
+    EXPECT_EQ(clock->researchtimer->text, "2 DAYS");
+
+    for (auto& goal : running.RequirementProgressions())
+        goal.Requirement().UpdateGoal(goal.Requirement().Goal() - goal.Requirement().CurrentValue());
+    tw.Step(2);
+    EXPECT_TRUE(clock->claimRewardButton->GetNode().IsActiveSelf());
+    EXPECT_TRUE(clock->questCompleteImage->GetNode().IsActiveSelf());
+    clock->claimRewardButton->Press();
+    tw.StepSeconds(4.0);
+    EXPECT_FALSE(quests.IsQuestActive()) << "the claim pays the project out";
+    EXPECT_FALSE(clock->isRequirementsOpen);
+    EXPECT_TRUE(clock->researchQuestsObjects->GetNode().IsActiveSelf());
+    for (const auto& row : clock->clockRequirements) EXPECT_FALSE(row->GetNode().IsActiveSelf());
+}
+
+TEST_F(LabHud, TheDialOpensAndClosesThePanelOnlyWhileAProjectRuns) {
+    clock->viewQuestRequirementsButton->Press();
+    EXPECT_FALSE(clock->isRequirementsOpen) << "nothing to show";
+    auto* project = Engine::Assets::Load<Vornel::Quests::BaseQuestData>(QuestManager::QuestLocation + "Q_EveryCellType");
+    ASSERT_TRUE(QuestManager::instance->SelectQuest(project, true));
+    tw.Step();
+    ASSERT_TRUE(clock->isRequirementsOpen);
+    tw.StepSeconds(0.3);
+    clock->viewQuestRequirementsButton->Press();
+    EXPECT_FALSE(clock->isRequirementsOpen);
+    tw.StepSeconds(0.5);
+    EXPECT_FALSE(clock->questRequirementContaner->IsActiveInHierarchy()) << "closed, the card is gone";
+    clock->viewQuestRequirementsButton->Press();
+    EXPECT_TRUE(clock->isRequirementsOpen) << "the cooldown has passed";
+}
+
+}  // namespace
+
+namespace {
+
+using Vornel::UI::ClockUIController;
+
+// The plainer clock on its own day clock: hour and minute labels, the dial, the speed cycle and the
+// night that runs past midnight to the next morning.
+class PlainClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::World& w = tw.World();
+        day = w.CreateNode("DaySimulator")->AddComponentWith<DaySimulator>([](DaySimulator& d) { d.doNotDestoryOnLoad = false; });
+        Engine::Node* node = w.CreateNode("Clock");
+        Engine::RectTransform::Of(*node);
+        for (float speed : {1.0f, 2.0f, 4.0f}) {
+            Engine::Node* b = node->AddChild("Speed" + std::to_string(static_cast<int>(speed)));
+            buttons.push_back(b->AddComponent<Engine::Button>());
+            b->SetActive(speed == 4.0f);
+        }
+        clock = node->AddComponentWith<ClockUIController>([&](ClockUIController& c) {
+            c.clockTransform = &Engine::RectTransform::Of(*node->AddChild("Dial"));
+            c.hourText = node->AddChild("Hour")->AddComponent<Engine::Text>();
+            c.minuteText = node->AddChild("Minute")->AddComponent<Engine::Text>();
+            c.workingHours = {9.0f, 17.0f};
+            c.dayTimeAngleRange = {0.0f, -240.0f};
+            c.speedButtons = {{buttons[0], 1.0f}, {buttons[1], 2.0f}, {buttons[2], 4.0f}};
+        });
+        tw.Step();
+    }
+    std::string Time() const { return clock->hourText->text + ":" + clock->minuteText->text; }
+
+    Testing::ConsoleCapture console{};
+    Testing::TestWorld tw{};
+    DaySimulator* day = nullptr;
+    std::vector<Engine::Button*> buttons{};
+    ClockUIController* clock = nullptr;
+};
+
+TEST_F(PlainClock, StartsOnTheFirstSpeedAndEachPressMovesToTheNext) {
+    EXPECT_FLOAT_EQ(day->TimeModifier(), 1.0f);
+    EXPECT_TRUE(buttons[0]->GetNode().IsActiveSelf());
+    EXPECT_FALSE(buttons[2]->GetNode().IsActiveSelf());
+    for (float want : {2.0f, 4.0f, 1.0f}) {
+        for (Engine::Button* b : buttons)
+            if (b->GetNode().IsActiveSelf()) {
+                b->Press();
+                break;
+            }
+        EXPECT_FLOAT_EQ(day->TimeModifier(), want);
+        int shown = 0;
+        for (Engine::Button* b : buttons) shown += b->GetNode().IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "one button, standing for the speed in force";
+    }
+}
+
+TEST_F(PlainClock, ReadsTheWorkingDayAndTurnsItsDial) {
+    struct Case {
+        float dayFraction;
+        const char* time;
+        float angle;
+    };
+    const Case cases[] = {{0.0f, "09:00", 0.0f}, {0.5f, "13:00", -120.0f}, {0.53125f, "13:15", -127.5f}, {1.0f, "17:00", -240.0f}};
+    for (const Case& c : cases) {
+        day->currentTime = c.dayFraction;
+        clock->UpdateTime();
+        EXPECT_EQ(Time(), c.time);
+        const float z = std::fmod(clock->clockTransform->GetTransform().LocalEulerAngles().z - c.angle + 720.0f, 360.0f);
+        EXPECT_TRUE(z < 0.01f || z > 359.99f) << c.time;
+    }
+    // A minute that rounds up to the hour reads as the next hour, never ":60".
+    clock->SetTime(9.999f);
+    EXPECT_EQ(Time(), "10:00");
+    clock->SetTime(23.999f);
+    EXPECT_EQ(Time(), "00:00");
+}
+
+TEST_F(PlainClock, TheNightRunsPastMidnightToTheNextMorning) {
+    day->lengthOfNight = 4.0f;
+    // Only the night moves the hands here: the day clock holds still.
+    day->Pause();
+    clock->DayEnd();
+    tw.StepSeconds(2.0);
+    EXPECT_EQ(Time(), "01:00");
+    tw.StepSeconds(2.5);
+    EXPECT_EQ(Time(), "09:00");
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ TEST_F(MenuBar, AMenuAStoryClosesIsNoLongerTheActiveOne) {
     EXPECT_EQ(bar->ActiveMenu(), MenuButtons::Settings);
 }
 
+// The border leaving for a menu once asked for a menu again, and the bar opened menus until the
+// stack ran out.
+TEST_F(MenuBar, AMenuAskedForWhileOneOpensIsIgnored) {
+    int asked = 0;
+    Engine::Subscription s = LabUIManager::instance->surroundUIOffScreen.Add([&] {
+        ++asked;
+        bar->OpenResearchProjectScreen();
+        bar->OpenCultureDish();
+    });
+    bar->OpenSettingsScreen();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(bar->ActiveMenu(), MenuButtons::Settings);
+    EXPECT_FALSE(research->GetNode().IsActiveSelf());
+    s = {};
+    bar->OpenEquipmentScreen();
+    EXPECT_EQ(bar->ActiveMenu(), MenuButtons::Equipment) << "the bar opens menus again afterwards";
+}
+
 // Records the messages its node is sent.
 class Receiver : public Engine::Component, public Engine::IMessageReceiver {
 public:

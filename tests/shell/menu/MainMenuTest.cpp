@@ -6,12 +6,15 @@
 
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/data/Files.h"
 #include "engine/ui/Button.h"
 #include "foundation/analytics/AnalyticsSettings.h"
 #include "foundation/saveload/SaveLoadManager.h"
+#include "foundation/saveload/SaveToDisk.h"
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "foundation/variables/DateTime.h"
 #include "foundation/variables/FloatVariable.h"
+#include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "shell/menu/GDPRRequest.h"
 #include "shell/menu/MainMenuController.h"
@@ -20,6 +23,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNames.h"
 #include "support/ConsoleCapture.h"
+#include "support/LabOpening.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -145,6 +149,54 @@ TEST_F(BootRoad, DeletingASlotAsksFirstThenEmptiesIt) {
     EXPECT_FALSE(std::filesystem::exists(tw.DataDir() + "/saveData/1") && !std::filesystem::is_empty(tw.DataDir() + "/saveData/1"));
 }
 
+// A slot whose record is lost (unreadable, or gone) while its folder still holds the lab: the
+// menu once offered it as empty and its opening made a new lab over the saved one.
+TEST_F(BootRoad, ASlotWhoseRecordIsDamagedOpensAsTheSavedLab) {
+    Boot();
+    Slot(1)->OpenSave();
+    StepUntilIdleIn(Names::kCustomization);
+    SceneManager::instance->LoadScene(Names::kLab);
+    StepUntilIdleIn(Names::kLab);
+    Testing::PassTheOpening();
+    tw.Step(2);
+    Vornel::DaySimulator& clock = *Vornel::DaySimulator::instance;
+    clock.SkipToEndOfDay();
+    tw.StepSeconds(clock.lengthOfNight + 2.0);
+    const int days = clock.DaysPassed();
+    ASSERT_GE(days, 1);
+    Grant()->Value(Grant()->Value() + 321.0f);
+    const float grant = Grant()->Value();
+    tw.World().SendAppQuit();
+
+    const auto recordFile = [&](SaveSlotData& record) {
+        return Qev::SaveLoad::SaveToDisk::ConstFolder() +
+               *Qev::SaveLoad::SaveToDisk::FileName(record.SaveName(), Manager()->ShouldEncrypt());
+    };
+    for (const bool unreadable : {true, false}) {
+        SCOPED_TRACE(unreadable ? "unreadable record" : "no record");
+        const std::string file = recordFile(*Manager()->CurrentSaveSlot());
+        ASSERT_TRUE(std::filesystem::exists(file));
+        if (unreadable)
+            ASSERT_TRUE(Engine::Files::WriteAtomic(file, "\x01\x02 not a record"));
+        else
+            std::filesystem::remove(file);
+        tw.Restart();
+        Boot();
+        SaveSlotUI* slot = Slot(1);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_FALSE(slot->slotData->isEmpty);
+        EXPECT_NE(slot->saveDateText->text, "Empty");
+        EXPECT_TRUE(slot->deleteSaveBtn->IsInteractable());
+        if (unreadable) EXPECT_TRUE(console.Has("slot 1")) << "the damage is told";
+        slot->OpenSave();
+        StepUntilIdleIn(Names::kLab);
+        tw.Step(2);
+        EXPECT_EQ(Vornel::DaySimulator::instance->DaysPassed(), days) << "the saved lab, not a new one";
+        EXPECT_FLOAT_EQ(Grant()->Value(), grant);
+        tw.World().SendAppQuit();
+    }
+}
+
 TEST(SaveSlotLabels, ReadDebugEmptyOrTheDayMonthAndYearOfTheLastSave) {
     Testing::TestWorld tw;
     struct Case {
@@ -158,7 +210,7 @@ TEST(SaveSlotLabels, ReadDebugEmptyOrTheDayMonthAndYearOfTheLastSave) {
     };
     const Case cases[] = {{"used", false, false, "Ada L.", "Ada L.", "5/3/2020", true},
                           {"used untitled", false, false, "", "Slot 2", "5/3/2020", true},
-                          {"empty", false, true, "My lab", "My lab", "Empty", false},
+                          {"empty", false, true, "My lab", "Empty slot", "Empty", false},
                           {"debug", true, false, "Ada L.", "DEBUG", "(kept)", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +234,7 @@ TEST(SaveSlotLabels, ReadDebugEmptyOrTheDayMonthAndYearOfTheLastSave) {
         EXPECT_EQ(ui->saveTitleText->text, c.wantTitle);
         EXPECT_EQ(ui->saveDateText->text, c.wantDate);
         EXPECT_EQ(ui->deleteSaveBtn->IsInteractable(), c.deletable);
+        EXPECT_EQ(ui->deleteSaveBtn->GetNode().IsActiveSelf(), !c.empty) << "an empty slot shows no bin";
     }
 }
 

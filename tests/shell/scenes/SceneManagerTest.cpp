@@ -8,6 +8,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "shell/scenes/SceneNames.h"
 #include "shell/scenes/ShellTemplates.h"
 #include "support/ConsoleCapture.h"
 #include "support/TestWorld.h"
@@ -111,6 +112,32 @@ TEST(SceneTransitionWait, IsTheSecondClipAndCopesWithFewerClips) {
     EXPECT_FLOAT_EQ(SceneManager::TransitionWait(one), full->AnimationClips()[0]->GetLength());
     EXPECT_FLOAT_EQ(SceneManager::TransitionWait(Engine::Assets::Create<Engine::AnimatorController>("NoClip")), 0.0f);
     EXPECT_FLOAT_EQ(SceneManager::TransitionWait(nullptr), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The cover says where it leads: the way back to the menu never claims to load the lab.
+TEST(SceneTransitionCaption, NamesTheSceneItLeadsTo) {
+    Testing::ConsoleCapture console;
+    Testing::TestWorld tw;
+    ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kSplash));
+    tw.Step();
+    ASSERT_TRUE(SceneManager::Exist());
+    SceneManager& loader = *SceneManager::instance;
+    ASSERT_TRUE(loader.screenChangeCaption) << "the splash hands the cover's line to the loader";
+    const std::pair<const char*, const char*> cases[] = {{Vornel::SceneNames::kLab, "Opening the lab..."},
+                                                         {Vornel::SceneNames::kMainMenu, "Opening the menu..."},
+                                                         {Vornel::SceneNames::kCustomization, "Finding you a lab coat..."},
+                                                         {Vornel::SceneNames::kConcepts, "Opening the gallery..."}};
+    for (const auto& [scene, caption] : cases) {
+        SCOPED_TRACE(scene);
+        while (loader.IsLoading()) tw.Step();
+        loader.LoadScene(scene);
+        tw.Step();
+        EXPECT_EQ(loader.screenChangeCaption->text, caption);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,29 @@ TEST_F(PlayerCustomization, ASavedLookBeyondTheCatalogueIsClampedWhenItIsRead) {
     EXPECT_EQ(Logged("the saved player look", Engine::ConsoleEntry::Warning), 1u);
 }
 
+// A lab played without character creation (a headless days run) once saved the player's record
+// with no names, and the next run read them back blank.
+TEST_F(PlayerCustomization, ALabNeverCustomizedSavesAndReadsBackTheAuthoredNameAndLook) {
+    auto* manager = StartSaveManager(1);
+    StaffMemberDataAsset* player = Player();
+    const std::string authoredName = player->FullName();
+    const Look authoredLook = player->characterCustomizationCombination;
+    ASSERT_TRUE(manager->SaveGame());
+    tw.Restart();
+    StartSaveManager(1);
+    player = Player();
+    EXPECT_EQ(player->FullName(), authoredName);
+    EXPECT_EQ(player->characterCustomizationCombination, authoredLook);
+
+    // A record saved blank by that fault reads as the authored name too.
+    player->playerSaveData->forename.clear();
+    player->playerSaveData->surname.clear();
+    player->playerSaveData->SaveObj();
+    tw.Restart();
+    StartSaveManager(1);
+    EXPECT_EQ(Player()->FullName(), authoredName);
+}
+
 TEST_F(PlayerCustomization, OnlyThePlayersDefinitionKeepsARecord) {
     StartSaveManager(1);
     StaffMemberDataAsset* priya = Definition("STAFF_PriyaNatarajan");

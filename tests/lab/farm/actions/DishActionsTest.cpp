@@ -39,10 +39,15 @@ TEST_F(DishActionsTest, FeedingGivesAPortionOfTheStockAndRefusesWhatItCannotFeed
                          Case{"differentiating", 40, BaseCellDataEnum::CELL_Unknown, 25.0f,
                               "YOU CAN'T FEED CELLS WHILST THEY ARE BEING DIFFERENTIATED."},
                          Case{"no medium", 40, BaseCellDataEnum::CELL_Stem, 0.0f,
-                              "YOU DON'T HAVE ENOUGH MEDIUM, TRY MAKING SOME AT THE MEDIUM STATION."}}) {
+                              "YOU DON'T HAVE ENOUGH MEDIUM, TRY MAKING SOME AT THE MEDIUM STATION."},
+                         Case{"full", 40, BaseCellDataEnum::CELL_Stem, 25.0f, "THIS DISH IS FULL, IT CAN'T TAKE ANY MORE MEDIUM."},
+                         Case{"full, no medium", 40, BaseCellDataEnum::CELL_Stem, 0.0f,
+                              "THIS DISH IS FULL, IT CAN'T TAKE ANY MORE MEDIUM."}}) {
         SCOPED_TRACE(c.what);
         main->ClearDish();
         if (c.alive > 0) main->AddCells(c.alive, 0, Type(c.type));
+        const bool full = std::string(c.what).starts_with("full");
+        if (full) ASSERT_TRUE(main->FeedCells(static_cast<float>(main->Capacity()), true));
         Stock()->Value(c.stock);
         const float feedBefore = main->dishFeedQuantity;
         feed->OnDroppedOverDish();
@@ -121,7 +126,16 @@ protected:
         Engine::Node* menus = world.World().Find("GameUICanvas/Menus");
         cells = world.World().Instantiate(Vornel::UI::MenuTemplates::kCellSelectUI, menus)->GetComponent<Vornel::UI::CellSelectUI>();
         staff = world.World().Instantiate(Vornel::UI::MenuTemplates::kStaffSelectUI, menus)->GetComponent<Vornel::UI::StaffSelectUI>();
-        station = world.World().CreateNode("Station")->AddComponent<Vornel::Lab::Station::DifferentiationStation>();
+        fill = Engine::Assets::Create<Qev::Variables::FloatVariable>("FillRequirement");
+        fill->Value(0.5f);
+        auto* optimal = Engine::Assets::Create<Qev::Variables::IntVariable>("OptimalCells");
+        optimal->Value(80);
+        station = world.World().CreateNode("Station")->AddComponentWith<Vornel::Lab::Station::DifferentiationStation>(
+            [&](Vornel::Lab::Station::DifferentiationStation& d) {
+                d.stemCellType = stem;
+                d.cultureDishFillRequirement = fill;
+                d.optimalCellNumber = optimal;
+            });
         action = MakeAction<DifferentateDishUI>();
         action->cellSelectUI = cells;
         action->staffSelectUI = staff;
@@ -132,9 +146,12 @@ protected:
     Vornel::UI::CellSelectUI* cells = nullptr;
     Vornel::UI::StaffSelectUI* staff = nullptr;
     Vornel::Lab::Station::DifferentiationStation* station = nullptr;
+    Qev::Variables::FloatVariable* fill = nullptr;
     DifferentateDishUI* action = nullptr;
 };
 
+// The station answers for what it takes: its fill requirement, and a tuning it refuses (which
+// would start nothing after both pickers) stops the player at the drop.
 TEST_F(Differentiate, OnlyAFullEnoughStemDishIsTaken) {
     struct Case {
         const char* what;
@@ -148,11 +165,13 @@ TEST_F(Differentiate, OnlyAFullEnoughStemDishIsTaken) {
                          Case{"a third", BaseCellDataEnum::CELL_Stem, 30, 0.333f,
                               "Your dish must be at least 33% filled with alive cells to perform differentiation."},
                          Case{"not stem", BaseCellDataEnum::CELL_Liver, 90, 0.5f,
-                              "Differentiation can only be performed on stem cells."}}) {
+                              "Differentiation can only be performed on stem cells."},
+                         Case{"a refused tuning", BaseCellDataEnum::CELL_Stem, 100, 1.0f,
+                              "The differentiation station can't take a dish at the moment."}}) {
         SCOPED_TRACE(c.what);
         main->ClearDish();
         main->AddCells(c.alive, 0, Type(c.type));
-        action->cultureDishFillRequirement = c.requirement;
+        fill->Value(c.requirement);
         action->OnDroppedOverDish();
         EXPECT_EQ(Popup(), c.popup);
         EXPECT_FALSE(cells->GetNode().IsActiveSelf());

@@ -105,4 +105,19 @@ TEST_F(DishScreenPictures, AskedBeforeFreezing) {
     EXPECT_EQ(reports.Problems(), 0u);
 }
 
+// Feeding a dish that is already full of medium: the dish says it is full.
+TEST_F(DishScreenPictures, FeedingAFullDish) {
+    auto* main = FarmManager::instance->CultureDishes()[0].Get();
+    ASSERT_TRUE(main->ClearDish());
+    ASSERT_TRUE(main->AddCells(60, 0, BaseCellData::GetByEnum(BaseCellDataEnum::CELL_Stem)));
+    CultureDishSwapManager::instance->OpenCultureUI();
+    tw.StepSeconds(1.0);
+    // Topped up just now: the lab's next tick has not used any of it yet.
+    ASSERT_TRUE(main->SetFeedLevel_Percentage(1.0f, true));
+    CultureDishSwapManager::instance->feedButton->OnDroppedOverDish();
+    tw.StepSeconds(1.0);
+    ASSERT_TRUE(Testing::SavePicture(tw.World(), "dish-pictures", "dish_4_feeding_a_full_dish.png"));
+    EXPECT_EQ(reports.Problems(), 0u);
+}
+
 }  // namespace
