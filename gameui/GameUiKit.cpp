@@ -129,6 +129,8 @@ Engine::Text* GameUiKit::FillLabel(Node& parent, const std::string& name, const 
     return label;
 }
 
+Engine::Image* GameUiKit::Sliced(Node& node, const char* art, Color color) { return SlicedImage(node, art, color); }
+
 Qev::UI::GraphicalButton* GameUiKit::MakeButton(Node& parent, const std::string& name, const std::string& caption,
                                                 ButtonStyle style, glm::vec2 size, glm::vec2 position) {
     const ButtonColours colours = ColoursOf(style);

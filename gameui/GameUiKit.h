@@ -87,6 +87,9 @@ public:
     static SpeechBubble MakeSpeechBubble(Engine::Node& parent, const std::string& name, BubbleSide side, glm::vec2 size,
                                          float bottomMargin);
 
+    // A nine-sliced picture of the kit's art on the node, tinted.
+    static Engine::Image* Sliced(Engine::Node& node, const char* art, Engine::Color color);
+
     // A selectable's face colour in every state but pressed (and disabled), and its pressed shade.
     static void Tint(Engine::Selectable& selectable, Engine::Color face, Engine::Color pressed);
 

@@ -26,6 +26,7 @@
 #include "shell/debug/StandaloneInputModuleCustom.h"
 #include "shell/hud/Temp_UIManager.h"
 #include "shell/menu/LabSettingsMenuTemplate.h"
+#include "shell/menu/LabSettingsMenuUI.h"
 
 namespace Vornel {
 
@@ -44,14 +45,6 @@ constexpr const char* kActionItem = "DebugActionItem";
 constexpr const char* kVariableItem = "DebugVariableItem";
 constexpr const char* kDilemmaEntry = "DebugDilemmaEntry";
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-
-Engine::Image* Face(Node& node, Engine::Color color) {
-    auto* image = node.AddComponent<Engine::Image>();
-    image->sprite = Kit::Art(Theme::Art::kButton);
-    image->type = Engine::Image::Type::Sliced;
-    image->color = color;
-    return image;
-}
 
 // A list that scrolls within the rect; its content grows downwards.
 RectTransform& ScrollList(RectTransform& view, float spacing) {
@@ -84,7 +77,7 @@ Engine::Text* RowName(Node& row, float width) {
 
 void BuildActionItem(Node& root) {
     RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {900.0f, 100.0f});
-    Face(root, Theme::kPanelAlt)->raycastTarget = false;
+    Kit::Sliced(root, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
     Engine::Text* name = RowName(root, 600.0f);
     auto* send = Kit::MakeButton(root, "Send", "SEND", ButtonStyle::Primary, {200.0f, 80.0f});
     send->GetComponent<RectTransform>()->Set({1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {200.0f, 80.0f});
@@ -96,10 +89,10 @@ void BuildActionItem(Node& root) {
 
 void BuildVariableItem(Node& root) {
     RectTransform::Of(root).Set(kCentre, kCentre, kCentre, {0.0f, 0.0f}, {900.0f, 100.0f});
-    Face(root, Theme::kPanelAlt)->raycastTarget = false;
+    Kit::Sliced(root, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
     Engine::Text* name = RowName(root, 560.0f);
     RectTransform& field = Kit::Rect(root, "Value", {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {280.0f, 80.0f});
-    Face(field.GetNode(), Theme::kPanel);
+    Kit::Sliced(field.GetNode(), Theme::Art::kButton, Theme::kPanel);
     Engine::Text* typed = Kit::FillLabel(field.GetNode(), "Text", "", TextStyle::Label, Theme::kInk, TextAlignment::MiddleRight,
                                          20.0f, 0.0f, 20.0f, 0.0f);
     typed->wrap = false;
@@ -180,6 +173,13 @@ void BuildLabPage(Node& page, DebugToolsPanel& panel) {
     hundred->Keep(hundred->onClick.Add([owner, stem] {
         if (owner) owner->DEBUG_ADD_CELL_100(stem.Get());
     }));
+    // The settings menu's way to play out the whole main story, asked first.
+    auto* queue = Kit::MakeButton(page, "QueueStory", "QUEUE THE WHOLE STORY", ButtonStyle::Danger, {900.0f, 96.0f});
+    queue->Keep(queue->onClick.Add([] {
+        Node* node = Engine::World::Current().Find(std::string(UI::GameUiTemplates::kGameUiCanvas) + "/" + UI::GameUiTemplates::kMenuLayer +
+                                                   "/" + Lab::LabSettingsMenuTemplate::kLabSettingsMenu);
+        if (auto* settings = node != nullptr ? node->GetComponent<Lab::LabSettingsMenuUI>() : nullptr) settings->QueueAllMainStories();
+    }));
     auto* happy = Kit::MakeButton(page, "Happy", "STAFF HAPPIER BY 0.1", ButtonStyle::Primary, {900.0f, 96.0f});
     happy->Keep(happy->onClick.Add([owner] {
         if (owner) owner->DEBUG_STAFF_HAPPINSSE(0.1f);
@@ -215,6 +215,21 @@ Node& BuildDebugMenu(Node& menus, DebugToolsPanel& panel) {
         m.contentViewContainer = &variables.GetNode();
     });
     BuildLabPage(*entries[2].container, panel);
+    // The tab of the page shown is filled, the others outlined.
+    std::vector<Engine::Ref<Qev::UI::GraphicalButton>> tabButtons;
+    for (const DebugMenu::DebugMenu& entry : entries) tabButtons.emplace_back(static_cast<Qev::UI::GraphicalButton*>(entry.tab.Get()));
+    auto highlight = [tabButtons](std::size_t chosen) {
+        for (std::size_t i = 0; i < tabButtons.size(); ++i) {
+            Qev::UI::GraphicalButton* tab = tabButtons[i].Get();
+            if (tab == nullptr) continue;
+            const bool on = i == chosen;
+            Kit::Tint(*tab, on ? Theme::kPrimary : Theme::kPanel, on ? Theme::kPrimaryPressed : Theme::kSecondaryPressed);
+            if (tab->textComponent) tab->textComponent->color = on ? Theme::kPanel : Theme::kPrimary;
+        }
+    };
+    for (std::size_t i = 0; i < tabButtons.size(); ++i)
+        tabButtons[i]->Keep(tabButtons[i]->onClick.Add([highlight, i] { highlight(i); }));
+    highlight(0);
     root.AddComponentWith<DebugMenu::DEBUG_Menu>([&](DebugMenu::DEBUG_Menu& m) { m.debugMenus = entries; });
     panel.openDebugVarMenu = &root;
     panel.openDebugVarMenuCloseButton = frame.close;

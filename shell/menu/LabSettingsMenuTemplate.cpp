@@ -47,18 +47,10 @@ constexpr const char* kChartArt = "UI/Art/IconChart";
 constexpr const char* kBookArt = "UI/Art/IconBook";
 constexpr const char* kHomeArt = "UI/Art/IconHome";
 
-Engine::Image* Sliced(Node& node, const char* art, Engine::Color color) {
-    auto* image = node.AddComponent<Engine::Image>();
-    image->sprite = Kit::Art(art);
-    image->type = Engine::Image::Type::Sliced;
-    image->color = color;
-    return image;
-}
-
 // A soft card across the page, placed from the page's top.
 Node& Card(Node& page, const std::string& name, float top, float height) {
     RectTransform& rect = Kit::Rect(page, name, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -top}, {0.0f, height});
-    Sliced(rect.GetNode(), Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
+    Kit::Sliced(rect.GetNode(), Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
     return rect.GetNode();
 }
 
@@ -202,7 +194,7 @@ void BuildCreditsPage(Node& page) {
     // The credits roll in a well with a thin bar at its side; a fade at its foot says there is
     // more below, and goes as the end comes into view.
     RectTransform& well = Kit::Fill(page, "Credits", 0.0f, 0.0f, 0.0f, 352.0f);
-    Sliced(well.GetNode(), Theme::Art::kButton, Theme::kPanelAlt);
+    Kit::Sliced(well.GetNode(), Theme::Art::kButton, Theme::kPanelAlt);
     well.GetNode().AddComponent<Engine::RectMask2D>();
     RectTransform& lines = Kit::Rect(well.GetNode(), "Lines", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     auto* layout = lines.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
@@ -227,9 +219,9 @@ void BuildCreditsPage(Node& page) {
         }
     }
     RectTransform& barRect = Kit::Rect(well.GetNode(), "Bar", {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-12.0f, 0.0f}, {12.0f, -48.0f});
-    Sliced(barRect.GetNode(), Theme::Art::kPill, Theme::kBorder);
+    Kit::Sliced(barRect.GetNode(), Theme::Art::kPill, Theme::kBorder);
     RectTransform& handle = Kit::Fill(barRect.GetNode(), "Handle");
-    Sliced(handle.GetNode(), Theme::Art::kPill, Theme::WithAlpha(Theme::kMutedText, 0.7f))->raycastTarget = false;
+    Kit::Sliced(handle.GetNode(), Theme::Art::kPill, Theme::WithAlpha(Theme::kMutedText, 0.7f))->raycastTarget = false;
     auto* bar = barRect.GetNode().AddComponent<Engine::Scrollbar>();
     bar->handleRect = &handle;
     bar->direction = Engine::Scrollbar::Direction::BottomToTop;

@@ -1,6 +1,7 @@
 // The lab's HUD: along the top the grant, the reputation, the lab's stats and the clock with its
 // speed and skip-day buttons; along the bottom the menu bar. The root moves both borders off the
 // screen while a menu, story or dilemma has it.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -476,38 +477,48 @@ T* Menu(const char* name) {
     return node != nullptr ? node->GetComponent<T>() : nullptr;
 }
 
+// The bar's buttons, left to right.
+struct BarEntry {
+    const char* name;
+    const char* art;
+    const char* caption;
+    Engine::Color disc;
+};
+
 NewHamburgerMenu* BuildMenuBar(Node& bottom) {
-    Kit::Panel panel = Kit::MakePanel(bottom, "MenuBar", {984.0f, 210.0f});
-    panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 48.0f}, {984.0f, 210.0f});
-    RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 0.0f, 40.0f, 0.0f, 0.0f);
+    // A long caption sits between short ones: captions reach a little into their neighbours' room.
+    const BarEntry entries[] = {
+        {"CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed},
+        {"ResearchProjects", ShellTemplates::Art::kResearch, "RESEARCH", Theme::kReputation},
+        {"Equipment", "Lab/Equipment/Art/IconEquipment", "EQUIPMENT", Theme::kAccent},
+        {"LabMembers", ShellTemplates::Art::kTeam, "LAB MEMBERS", Theme::kPrimary},
+        {"Achievements", ShellTemplates::Art::kTrophy, "ACHIEVEMENTS", Theme::kGrant},
+        {"Freezer", ShellTemplates::Art::kFreezer, "FREEZER", Theme::Hex(0x3F7FD8)},
+        {"Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk},
+    };
+    constexpr float kBarWidth = 1048.0f;
+    constexpr float kBarHeight = 224.0f;
+    Kit::Panel panel = Kit::MakePanel(bottom, "MenuBar", {kBarWidth, kBarHeight});
+    panel.root->Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {kBarWidth, kBarHeight});
+    RectTransform& row = Kit::Fill(panel.body->GetNode(), "Buttons", 4.0f, 56.0f, 4.0f, 0.0f);
     auto* layout = row.GetNode().AddComponent<Engine::HorizontalLayoutGroup>();
     // Each button gets an equal share of the bar, however many this lab has.
     layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
     layout->childForceExpandWidth = true;
     layout->childForceExpandHeight = false;
-    Engine::Button* dish =
-        ShellTemplates::CaptionedIconButton(row.GetNode(), "CultureDish", ShellTemplates::Art::kDish, "CULTURE DISH", Theme::kFeed, {});
-    Engine::Button* research = ShellTemplates::CaptionedIconButton(row.GetNode(), "ResearchProjects", ShellTemplates::Art::kResearch,
-                                                                   "RESEARCH", Theme::kReputation, {});
-    Engine::Button* equipment = ShellTemplates::CaptionedIconButton(row.GetNode(), "Equipment", "Lab/Equipment/Art/IconEquipment",
-                                                                    "EQUIPMENT", Theme::kAccent, {});
-    Engine::Button* members = ShellTemplates::CaptionedIconButton(row.GetNode(), "LabMembers", ShellTemplates::Art::kTeam,
-                                                                  "LAB MEMBERS", Theme::kPrimary, {});
-    Engine::Button* achievements = ShellTemplates::CaptionedIconButton(row.GetNode(), "Achievements", ShellTemplates::Art::kTrophy,
-                                                                       "ACHIEVEMENTS", Theme::kGrant, {});
-    Engine::Button* freezer = ShellTemplates::CaptionedIconButton(row.GetNode(), "Freezer", ShellTemplates::Art::kFreezer, "FREEZER",
-                                                                  Theme::Hex(0x3F7FD8), {});
-    Engine::Button* settings =
-        ShellTemplates::CaptionedIconButton(row.GetNode(), "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk, {});
+    const float slot = (kBarWidth - 8.0f) / static_cast<float>(std::size(entries));
+    std::vector<Engine::Button*> buttons;
+    for (const BarEntry& entry : entries)
+        buttons.push_back(ShellTemplates::SlotIconButton(row.GetNode(), entry.name, entry.art, entry.caption, entry.disc, slot));
     return panel.root->GetNode().AddComponentWith<NewHamburgerMenu>([&](NewHamburgerMenu& bar) {
-        bar.cultureDishButton = dish;
-        bar.equipmentButton = equipment;
-        bar.researchProjectButton = research;
-        bar.labMemberButton = members;
-        bar.achivementButton = achievements;
-        bar.freezerButton = freezer;
+        bar.cultureDishButton = buttons[0];
+        bar.researchProjectButton = buttons[1];
+        bar.equipmentButton = buttons[2];
+        bar.labMemberButton = buttons[3];
+        bar.achivementButton = buttons[4];
+        bar.freezerButton = buttons[5];
         bar.freezerMenu = Menu<Vornel::UI::PopUpMenuEditorController>(Vornel::Lab::FreezerMenuTemplate::kFreezerMenu);
-        bar.settingsButton = settings;
+        bar.settingsButton = buttons[6];
         bar.settingMenu = Menu<LabSettingsMenuUI>(LabSettingsMenuTemplate::kLabSettingsMenu);
         bar.informationGlossaryMenu = Menu<Vornel::UI::InformationGlossary>(Vornel::UI::MenuTemplates::kInformationGlossary);
         bar.hideButtonsWithoutScreens = true;
@@ -518,13 +529,17 @@ NewHamburgerMenu* BuildMenuBar(Node& bottom) {
 // of six menu buttons it slides in from the right edge above it.
 HamburgerUI* BuildSlidingMenu(Node& bottom, NewHamburgerMenu& bar) {
     using Vornel::UI::PopUpMenuEditorController;
-    Node* researchNode = Engine::World::Current().Find(NewHamburgerMenu::kResearchMenuPath);
-    PopUpMenuEditorController* researchMenu = researchNode != nullptr ? researchNode->GetComponent<PopUpMenuEditorController>() : nullptr;
+    // The bar finds most of its menus only as it starts; these are where it finds them.
+    auto found = [](const char* path) -> PopUpMenuEditorController* {
+        Node* node = Engine::World::Current().Find(path);
+        return node != nullptr ? node->GetComponent<PopUpMenuEditorController>() : nullptr;
+    };
+    PopUpMenuEditorController* researchMenu = found(NewHamburgerMenu::kResearchMenuPath);
     auto* supplierMenu = Menu<Vornel::UI::SupplierUIMenu>(Vornel::UI::MenuTemplates::kSupplierUIMenu);
     PopUpMenuEditorController* settingMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Settings);
-    PopUpMenuEditorController* equipmentMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Equipment);
-    PopUpMenuEditorController* achievementMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::Achievements);
-    PopUpMenuEditorController* membersMenu = bar.GetMenu(NewHamburgerMenu::MenuButtons::LabMembers);
+    PopUpMenuEditorController* equipmentMenu = found(NewHamburgerMenu::kEquipmentMenuPath);
+    PopUpMenuEditorController* achievementMenu = found(NewHamburgerMenu::kAchievementsMenuPath);
+    PopUpMenuEditorController* membersMenu = found(NewHamburgerMenu::kLabMembersMenuPath);
     const int shown = (researchMenu != nullptr) + (supplierMenu != nullptr) + (settingMenu != nullptr) +
                       (equipmentMenu != nullptr) + (achievementMenu != nullptr) + (membersMenu != nullptr);
     // Two buttons a row, the panel as tall as its rows.
@@ -543,14 +558,17 @@ HamburgerUI* BuildSlidingMenu(Node& bottom, NewHamburgerMenu& bar) {
     auto button = [&](const void* menu, const char* name, const char* art, const char* caption, Engine::Color disc) -> Engine::Button* {
         if (menu == nullptr) return nullptr;
         Node& cell = Kit::Rect(grid.GetNode(), name, kCentre, kCentre, kCentre, {0.0f, 0.0f}, {210.0f, 216.0f}).GetNode();
-        return ShellTemplates::CaptionedIconButton(cell, "Button", art, caption, disc, {0.0f, 20.0f});
+        // As in the bar: two-word captions on two lines, so neighbours in a row keep apart.
+        Engine::Button* made = ShellTemplates::SlotIconButton(cell, "Button", art, caption, disc, 190.0f);
+        made->GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 20.0f});
+        return made;
     };
     Engine::Button* settings = button(settingMenu, "Settings", ShellTemplates::Art::kGear, "SETTINGS", Theme::kInk);
     Engine::Button* suppliers = button(supplierMenu, "Suppliers", ShellTemplates::Art::kSuppliers, "SUPPLIERS", Theme::kPrimary);
-    Engine::Button* equipment = button(equipmentMenu, "Equipment", ShellTemplates::Art::kEquipment, "EQUIPMENT", Theme::kGrant);
+    Engine::Button* equipment = button(equipmentMenu, "Equipment", "Lab/Equipment/Art/IconEquipment", "EQUIPMENT", Theme::kAccent);
     Engine::Button* research = button(researchMenu, "Research", ShellTemplates::Art::kResearch, "RESEARCH", Theme::kReputation);
-    Engine::Button* achievements = button(achievementMenu, "Achievements", ShellTemplates::Art::kTrophy, "AWARDS", Theme::kAccent);
-    Engine::Button* members = button(membersMenu, "LabMembers", ShellTemplates::Art::kTeam, "TEAM", Theme::kFeed);
+    Engine::Button* achievements = button(achievementMenu, "Achievements", ShellTemplates::Art::kTrophy, "ACHIEVEMENTS", Theme::kGrant);
+    Engine::Button* members = button(membersMenu, "LabMembers", ShellTemplates::Art::kTeam, "LAB MEMBERS", Theme::kPrimary);
 
     Engine::Button* toggle = ShellTemplates::IconButton(node, "Toggle", ShellTemplates::Art::kMenu, Theme::kPrimary, {}, 120.0f);
     toggle->GetComponent<RectTransform>()->Set({1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -24.0f}, {120.0f, 120.0f});

@@ -1,5 +1,8 @@
 #include "shell/scenes/ShellTemplates.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
@@ -98,6 +101,30 @@ Engine::Button* ShellTemplates::CaptionedIconButton(Node& parent, const std::str
     label->bestFit = true;
     label->minSize = 20;
     label->maxSize = Theme::kCaptionSize;
+    return button;
+}
+
+Engine::Button* ShellTemplates::SlotIconButton(Node& parent, const std::string& name, const std::string& art,
+                                               const std::string& caption, Engine::Color disc, float slotWidth) {
+    const float diameter = std::clamp(slotWidth - 28.0f, Theme::kMinTapHeight, 136.0f);
+    // The disc sits high in the slot, so two caption lines fit under it.
+    Engine::Button* button = IconButton(parent, name, art, disc, {0.0f, 0.0f}, diameter);
+    // Captions may reach a little into the gaps between discs, so a long one goes between short
+    // ones, not at an end of the bar.
+    const float width = slotWidth + 20.0f;
+    // A narrow slot puts each word of a two-word caption on its own line; one long word shrinks
+    // to fit, the rest keep one size.
+    std::string text = caption;
+    const std::size_t space = text.find(' ');
+    if (slotWidth < 200.0f && space != std::string::npos) text[space] = '\n';
+    Engine::Text* label = PlacedLabel(button->GetNode(), "Caption", text, UI::TextStyle::Caption, Theme::kInk, {0.5f, 0.0f},
+                                      {0.0f, -36.0f}, {width, 60.0f}, true);
+    label->wrap = false;
+    label->bestFit = true;
+    label->minSize = Theme::kCaptionSize - 10;
+    label->maxSize = slotWidth < 200.0f ? Theme::kCaptionSize - 6 : Theme::kCaptionSize;
+    label->lineSpacing = 0.9f;
+    label->alignment = Engine::TextAlignment::UpperCenter;
     return button;
 }
 

@@ -80,6 +80,10 @@ public:
     // A round icon button with its caption underneath, as in a bar of buttons.
     static Engine::Button* CaptionedIconButton(Engine::Node& parent, const std::string& name, const std::string& art,
                                                const std::string& caption, Engine::Color disc, glm::vec2 position);
+    // The same for a slot of the given width in a crowded bar: a smaller disc, and a caption that
+    // may take two lines and shrinks a little to stay inside its slot.
+    static Engine::Button* SlotIconButton(Engine::Node& parent, const std::string& name, const std::string& art,
+                                          const std::string& caption, Engine::Color disc, float slotWidth);
     // A text label with its rectangle placed in one call.
     static Engine::Text* PlacedLabel(Engine::Node& parent, const std::string& name, const std::string& text, UI::TextStyle style,
                                      Engine::Color color, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,

@@ -32,8 +32,8 @@ TEST(GameUiContent, LoadsAndBuildsWithoutAWarning) {
         EXPECT_NE(sprite->GetTexture(), nullptr);
     }
     const auto assets = Engine::Assets::LoadAllUnder("UI");
-    EXPECT_EQ(assets.size(), 5u + 4u + 4u + 7u + 28u)
-        << "five sliced sprites, four icon sprites (the glossary's), four controllers, seven clips and 28 glossary entries";
+    EXPECT_EQ(assets.size(), 5u + 4u + 4u + 7u + 37u)
+        << "five sliced sprites, four icon sprites (the glossary's), four controllers, seven clips and 37 glossary entries";
     for (const char* sliced : {Theme::Art::kPanel, Theme::Art::kPanelShadow, Theme::Art::kButton, Theme::Art::kButtonOutline,
                                Theme::Art::kPill}) {
         SCOPED_TRACE(sliced);

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/log/ConsoleLog.h"
+#include "foundation/util/TransformExtension.h"
+#include "gameui/AreYouSurePopup.h"
 #include "foundation/variables/FloatVariable.h"
 #include "lab/clock/DaySimulator.h"
 #include "progression/story/MainStoryManager.h"
@@ -91,6 +93,24 @@ TEST_F(DebugLab, ItsMenusAndPlaysLockThePanelUntilTheyAreDone) {
     tw.World().Destroy(&panel->GetNode());
     tw.Step();
     EXPECT_EQ(Vornel::Story::MainStoryManager::instance->onStoryComplete.Count(), listeners - 1);
+}
+
+TEST_F(DebugLab, TheWholeStoryIsQueuedThroughTheSettingsQuestion) {
+    Open(true);
+    panel->openDebugVarMenuButton->Press();
+    tw.Step(2);
+    panel->openDebugVarMenu->GetComponent<DEBUG_Menu>()->debugMenus[2].tab->Press();
+    Engine::Node* queue = Qev::TransformExtension::FindDeepChild(*panel->openDebugVarMenu, "QueueStory");
+    ASSERT_NE(queue, nullptr);
+    queue->GetComponent<Engine::Button>()->Press();
+    tw.StepSeconds(0.5);
+    auto* question = tw.World().FindObjectOfType<Vornel::UI::AreYouSurePopup>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->poptext->GetText(),
+              "THIS WILL QUEUE THE ENTIRE VORNEL STORY TO PLAY UNTIL IT HAS COMPLETED. ARE YOU SURE?");
+    question->noButton->Press();
+    tw.StepSeconds(0.5);
+    EXPECT_TRUE(Vornel::Story::MainStoryManager::instance->storyQueue.empty()) << "no leaves the story as it was";
 }
 
 const Engine::TemplateRegistrar entryTemplate("DebugTest_Entry", [](Engine::Node& root) {

@@ -1,6 +1,7 @@
 // The menu bar and the touch relay of the lab HUD root, over the lab's own clock and screen fade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "lab/clock/DaySimulator.h"
 #include "gameui/BGFadeMangager.h"
 #include "gameui/menus/PopUpMenuEditorController.h"
@@ -167,6 +170,52 @@ TEST(TouchRelay, TheLiftGoesToTheObjectThatWasPressed) {
     Receiver::got.clear();
     tw.Tap(window(0.0f));
     EXPECT_TRUE(Receiver::got.empty()) << "a press on nothing sends nothing";
+}
+
+// However many buttons the lab's bar holds, each disc sits inside the bar clear of its neighbours,
+// and each caption is legible and clear of the captions beside it.
+TEST(MenuBarLayout, EveryButtonAndCaptionHasItsOwnRoom) {
+    Testing::TestWorld tw;
+    ASSERT_TRUE(Testing::OpenTheLab(tw));
+    Engine::Node* row = tw.World().Find("LabHUD/SafeArea/Bottom/MenuBar/Body/Buttons");
+    if (row == nullptr) row = tw.World().Find("LabHUD/Bottom/MenuBar/Body/Buttons");
+    ASSERT_NE(row, nullptr);
+    auto box = [](const Engine::RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return glm::vec4(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    };
+    const glm::vec4 bar = box(*row->Parent()->GetComponent<Engine::RectTransform>());
+    struct Placed {
+        std::string name;
+        glm::vec4 disc;
+        float captionCentre;
+        float captionWidth;
+    };
+    std::vector<Placed> shown;
+    for (Engine::Node* child : row->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        auto* caption = child->FindChild("Caption")->GetComponent<Engine::Text>();
+        const int size = caption->ResolvedFontSize();
+        EXPECT_GE(size, 18) << child->GetName() << " is too small to read";
+        const glm::vec4 captionBox = box(caption->GetRectTransform());
+        const float scale = (captionBox.z - captionBox.x) / caption->GetRectTransform().GetRect().width;
+        // Its one-line width at the size it was fitted to; never past its own box, which it fits.
+        const float width = std::min(captionBox.z - captionBox.x,
+                                     caption->PreferredWidth() * static_cast<float>(size) / static_cast<float>(caption->fontSize) * scale);
+        shown.push_back({child->GetName(), box(*child->GetComponent<Engine::RectTransform>()), (captionBox.x + captionBox.z) * 0.5f, width});
+    }
+    ASSERT_GE(shown.size(), 4u);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i].name);
+        EXPECT_GE(shown[i].disc.x, bar.x);
+        EXPECT_LE(shown[i].disc.z, bar.z);
+        EXPECT_GE(shown[i].captionCentre - shown[i].captionWidth * 0.5f, bar.x);
+        EXPECT_LE(shown[i].captionCentre + shown[i].captionWidth * 0.5f, bar.z);
+        if (i == 0) continue;
+        EXPECT_GT(shown[i].disc.x, shown[i - 1].disc.z) << "discs apart";
+        EXPECT_GT(shown[i].captionCentre - shown[i].captionWidth * 0.5f, shown[i - 1].captionCentre + shown[i - 1].captionWidth * 0.5f)
+            << "captions apart";
+    }
 }
 
 }  // namespace
