@@ -1,21 +1,23 @@
 #include "support/LabOpening.h"
 
-#include "base/debug/DebugSettings.h"
-#include "engine/data/Assets.h"
 #include <memory>
 
+#include "base/debug/DebugSettings.h"
+#include "engine/core/Random.h"
+#include "engine/data/Assets.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "foundation/util/ListExtension.h"
 #include "lab/farm/ui/CultureDishSwapManager.h"
 #include "lab/stations/LabStationManager.h"
 #include "progression/dilemmas/DilemmaManager.h"
 #include "progression/story/StoryManager.h"
 #include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneNames.h"
 #include "staff/roster/PlayerStaffMember.h"
 #include "staff/roster/StaffManager.h"
-#include "shell/scenes/SceneNames.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialManager.h"
 
@@ -64,6 +66,21 @@ bool OpenTheLab(TestWorld& tw, bool debugMode) {
     PassTheOpening();
     tw.StepSeconds(1.5);
     return true;
+}
+
+LabOpened OpenTheSeededLab(TestWorld& tw, unsigned seed, bool pictures) {
+    if (pictures) {
+        if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) return LabOpened::NoRenderer;
+        Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
+    }
+    Engine::Random::InitState(seed);
+    Qev::ListExtension::rng.seed(seed);
+    if (!tw.World().LoadScene(Vornel::SceneNames::kLab)) return LabOpened::NoScene;
+    tw.UseInput();
+    tw.Step(2);
+    PassTheOpening();
+    tw.StepSeconds(1.5);
+    return LabOpened::Yes;
 }
 
 void UsePhoneScreen(TestWorld& world) {

@@ -18,6 +18,15 @@ void PassTheOpening();
 // lab settle for a second and a half. False when the scene would not load.
 bool OpenTheLab(TestWorld& tw, bool debugMode = false);
 
+// How OpenTheSeededLab went.
+enum class LabOpened { Yes, NoRenderer, NoScene };
+
+// Seeds every random draw with `seed` (so offers and rolls repeat), draws in software at 1080 x 1920
+// when pictures are wanted, loads the lab scene with input, passes the opening and lets the lab
+// settle for a second and a half. NoRenderer when pictures were asked for and software drawing is
+// not to be had (the caller skips).
+LabOpened OpenTheSeededLab(TestWorld& tw, unsigned seed, bool pictures);
+
 // A phone-sized screen (1080 x 1920, drawn nowhere) with touch input, for a lab loaded as a player sees it.
 void UsePhoneScreen(TestWorld& world);
 

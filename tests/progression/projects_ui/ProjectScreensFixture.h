@@ -52,19 +52,10 @@ protected:
     void SetUp() override { Start(false); }
 
     void Start(bool pictures) {
-        if (pictures) {
-            if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
-            Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
-        }
-        // The same offers every run.
-        Engine::Random::InitState(11);
-        Qev::ListExtension::rng.seed(11);
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.UseInput();
-        tw.Step(2);
-        // A new lab opens with the tutorial's welcome; the screens are used after it.
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        // The same offers and rolls every run.
+        const Testing::LabOpened opened = Testing::OpenTheSeededLab(tw, 11, pictures);
+        if (opened == Testing::LabOpened::NoRenderer) GTEST_SKIP() << "no software renderer";
+        ASSERT_EQ(opened, Testing::LabOpened::Yes);
         ASSERT_TRUE(QuestManager::Exist());
         quests = QuestManager::instance.Get();
         menu = ResearchProjectUI::Current();

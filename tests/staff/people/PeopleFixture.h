@@ -52,17 +52,10 @@ protected:
     void SetUp() override { Start(false); }
 
     void Start(bool pictures) {
-        if (pictures) {
-            if (!Engine::RenderSystem::Of(tw.World()).UseSoftwareRenderer(1080, 1920)) GTEST_SKIP() << "no software renderer";
-            Engine::RenderSystem::Of(tw.World()).SetDrawEveryFrame(false);
-        }
-        Engine::Random::InitState(3);
-        Qev::ListExtension::rng.seed(3);
-        ASSERT_TRUE(tw.World().LoadScene(Vornel::SceneNames::kLab));
-        tw.UseInput();
-        tw.Step(2);
-        Testing::PassTheOpening();
-        tw.StepSeconds(1.5);
+        // The same offers and rolls every run.
+        const Testing::LabOpened opened = Testing::OpenTheSeededLab(tw, 3, pictures);
+        if (opened == Testing::LabOpened::NoRenderer) GTEST_SKIP() << "no software renderer";
+        ASSERT_EQ(opened, Testing::LabOpened::Yes);
         hiring = StaffCollaborationManager::instance.Get();
         courses = StaffUpgradeManager::instance.Get();
         staff = StaffManager::instance.Get();
