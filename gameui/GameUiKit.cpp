@@ -1,6 +1,10 @@
 #include "gameui/GameUiKit.h"
 
 #include "engine/data/Assets.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "gameui/Theme.h"
 
 namespace Vornel::UI {
@@ -130,6 +134,24 @@ Engine::Text* GameUiKit::FillLabel(Node& parent, const std::string& name, const 
 }
 
 Engine::Image* GameUiKit::Sliced(Node& node, const char* art, Color color) { return SlicedImage(node, art, color); }
+
+RectTransform& GameUiKit::ScrollList(RectTransform& view, float spacing) {
+    view.GetNode().AddComponent<Engine::RectMask2D>();
+    // Rays on the view's empty part still drag it.
+    view.GetNode().AddComponent<Engine::Image>()->color = Color::Clear();
+    RectTransform& content = Rect(view.GetNode(), "Content", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto* layout = content.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = Engine::ChildAlignment::UpperCenter;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    content.GetNode().AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = view.GetNode().AddComponent<Engine::ScrollRect>();
+    scroll->content = &content;
+    scroll->viewport = &view;
+    scroll->horizontal = false;
+    return content;
+}
 
 Qev::UI::GraphicalButton* GameUiKit::MakeButton(Node& parent, const std::string& name, const std::string& caption,
                                                 ButtonStyle style, glm::vec2 size, glm::vec2 position) {

@@ -87,6 +87,10 @@ public:
     static SpeechBubble MakeSpeechBubble(Engine::Node& parent, const std::string& name, BubbleSide side, glm::vec2 size,
                                          float bottomMargin);
 
+    // Makes the rect a vertical list that scrolls when its rows do not fit; the rows go under the
+    // returned content, which grows downwards from the top.
+    static Engine::RectTransform& ScrollList(Engine::RectTransform& view, float spacing);
+
     // A nine-sliced picture of the kit's art on the node, tinted.
     static Engine::Image* Sliced(Engine::Node& node, const char* art, Engine::Color color);
 

@@ -91,20 +91,7 @@ std::vector<Engine::Ref<Story::StoryDataDataAsset>> Stories(const std::string& f
 // A list that scrolls when its cards do not fit; the cards go under the returned content.
 Node& ScrollingList(Node& page, float top, float spacing) {
     RectTransform& view = Kit::Fill(page, "View", 0.0f, 0.0f, 0.0f, top);
-    view.GetNode().AddComponent<Engine::RectMask2D>();
-    view.GetNode().AddComponent<Engine::Image>()->color = Engine::Color::Clear();
-    RectTransform& content = Kit::Rect(view.GetNode(), "Content", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* layout = content.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childAlignment = Engine::ChildAlignment::UpperCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    content.GetNode().AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view.GetNode().AddComponent<Engine::ScrollRect>();
-    scroll->content = &content;
-    scroll->viewport = &view;
-    scroll->horizontal = false;
-    return content.GetNode();
+    return Kit::ScrollList(view, spacing).GetNode();
 }
 
 struct IconKindOr {

@@ -46,24 +46,6 @@ constexpr const char* kVariableItem = "DebugVariableItem";
 constexpr const char* kDilemmaEntry = "DebugDilemmaEntry";
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-// A list that scrolls within the rect; its content grows downwards.
-RectTransform& ScrollList(RectTransform& view, float spacing) {
-    view.GetNode().AddComponent<Engine::RectMask2D>();
-    view.GetNode().AddComponent<Engine::Image>()->color = Engine::Color::Clear();
-    RectTransform& content = Kit::Rect(view.GetNode(), "Content", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    auto* layout = content.GetNode().AddComponent<Engine::VerticalLayoutGroup>();
-    layout->spacing = spacing;
-    layout->childAlignment = Engine::ChildAlignment::UpperCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    content.GetNode().AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = view.GetNode().AddComponent<Engine::ScrollRect>();
-    scroll->content = &content;
-    scroll->viewport = &view;
-    scroll->horizontal = false;
-    return content;
-}
-
 Engine::Text* RowName(Node& row, float width) {
     Engine::Text* name = Kit::Label(row, "Name", "", TextStyle::Label, Theme::kInk, TextAlignment::MiddleLeft);
     name->GetRectTransform().Set({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {Theme::kGap, 0.0f}, {width, 60.0f});
@@ -124,7 +106,7 @@ Engine::Button* PanelButton(Node& column, const char* name, const char* caption)
 Node& BuildDilemmaMenu(Node& menus, DebugToolsPanel& panel) {
     Node& root = *menus.AddChild("DebugDilemmaMenu");
     MenuTemplates::Frame frame = MenuTemplates::BuildFrame(root, {"Dilemmas", {}, {984.0f, 1500.0f}, {0.0f, -40.0f}});
-    RectTransform& content = ScrollList(Kit::Fill(*frame.pages[0], "List"), 20.0f);
+    RectTransform& content = Kit::ScrollList(Kit::Fill(*frame.pages[0], "List"), 20.0f);
     panel.dilemmaMenuContentPane = &content;
     panel.dilemmaMenuCloseButton = frame.close;
     panel.dillemaDebugMenu = &root;
@@ -204,12 +186,12 @@ Node& BuildDebugMenu(Node& menus, DebugToolsPanel& panel) {
         entry.container = &container.GetNode();
         entries.push_back(entry);
     }
-    RectTransform& actions = ScrollList(*entries[0].container->GetComponent<RectTransform>(), 12.0f);
+    RectTransform& actions = Kit::ScrollList(*entries[0].container->GetComponent<RectTransform>(), 12.0f);
     entries[0].container->AddComponentWith<DebugMenu::DEBUG_GenereatedActionMenu>([&](DebugMenu::DEBUG_GenereatedActionMenu& m) {
         m.generatedActionTemplate = kActionItem;
         m.contentViewContainer = &actions.GetNode();
     });
-    RectTransform& variables = ScrollList(*entries[1].container->GetComponent<RectTransform>(), 12.0f);
+    RectTransform& variables = Kit::ScrollList(*entries[1].container->GetComponent<RectTransform>(), 12.0f);
     entries[1].container->AddComponentWith<DebugMenu::DEBUG_SharedVariablesMenu>([&](DebugMenu::DEBUG_SharedVariablesMenu& m) {
         m.shareVarTemplate = kVariableItem;
         m.contentViewContainer = &variables.GetNode();
