@@ -57,14 +57,6 @@ std::string Upper(std::string text) {
 
 Engine::Sprite* Art(const std::string& name) { return Kit::Art(kArt + name); }
 
-Engine::Image* Sliced(Node& node, const char* art, Engine::Color color) {
-    auto* image = node.AddComponent<Engine::Image>();
-    image->sprite = Kit::Art(art);
-    image->type = Engine::Image::Type::Sliced;
-    image->color = color;
-    return image;
-}
-
 Engine::Material* LabelMaterial(const char* name, Engine::Color colour) {
     auto* material = Engine::Assets::Create<Engine::Material>(name);
     material->SetMainColor(colour);
@@ -118,7 +110,7 @@ Card* BuildCard(Node& list, EquipmentBase* item, float height, const Shared& sha
         a.SetController(Engine::Assets::Load<Engine::AnimatorController>(kAnim + "CardShake"));
     });
     Node& face = Kit::Rect(root, "Face", {0.0f, 0.0f}, {1.0f, 1.0f}, kCentre, {0.0f, 0.0f}, {0.0f, 0.0f}).GetNode();
-    Engine::Image* background = Sliced(face, Theme::Art::kPanel, Theme::kPanelAlt);
+    Engine::Image* background = Kit::Sliced(face, Theme::Art::kPanel, Theme::kPanelAlt);
     background->raycastTarget = false;
 
     const float disc = room ? 260.0f : 208.0f;
@@ -161,7 +153,7 @@ Card* BuildCard(Node& list, EquipmentBase* item, float height, const Shared& sha
     const float rowY = Theme::kPadding + 52.0f;
     RectTransform& cost = Kit::Rect(face, "Cost", {1.0f, 0.0f}, {1.0f, 0.0f}, kRight,
                                     {-Theme::kPadding - 240.0f - Theme::kGap, rowY}, {196.0f, 84.0f});
-    Sliced(cost.GetNode(), Theme::Art::kPill, kGrantSoft)->raycastTarget = false;
+    Kit::Sliced(cost.GetNode(), Theme::Art::kPill, kGrantSoft)->raycastTarget = false;
     Engine::Image* coin = Kit::Icon(cost.GetNode(), Vornel::UI::IconKind::Grant, {0.0f, 0.0f}, 56.0f);
     coin->GetRectTransform().Set(kLeft, kLeft, kCentre, {44.0f, 0.0f}, {56.0f, 56.0f});
     Engine::Text* price = Kit::Label(cost.GetNode(), "Price", "0", TextStyle::Label, kGrantInk, TextAlignment::MiddleLeft);
@@ -183,7 +175,7 @@ Card* BuildCard(Node& list, EquipmentBase* item, float height, const Shared& sha
 
     // The lock: over the whole card, it takes the presses while the item waits.
     RectTransform& lock = Kit::Fill(root, "Locked");
-    Sliced(lock.GetNode(), Theme::Art::kPanel, Theme::WithAlpha(Theme::kPanelAlt, 0.9f));
+    Kit::Sliced(lock.GetNode(), Theme::Art::kPanel, Theme::WithAlpha(Theme::kPanelAlt, 0.9f));
     Engine::RectTransform& badge = Kit::Badge(lock.GetNode(), "Badge", kArt + "IconLock", Theme::kInk, {0.0f, 34.0f}, 112.0f);
     (void)badge;
     auto reason = [&](const char* name, const std::string& text) {
@@ -231,7 +223,7 @@ Card* BuildCard(Node& list, EquipmentBase* item, float height, const Shared& sha
 // The grant the shop has to spend, beside the title.
 Qev::UI::SlidingNumberText* GrantPill(Node& body) {
     RectTransform& pill = Kit::Rect(body, "Grant", {1.0f, 1.0f}, {1.0f, 1.0f}, kRight, {-Theme::kPadding - 136.0f, -68.0f}, {248.0f, 84.0f});
-    Sliced(pill.GetNode(), Theme::Art::kPill, kGrantSoft)->raycastTarget = false;
+    Kit::Sliced(pill.GetNode(), Theme::Art::kPill, kGrantSoft)->raycastTarget = false;
     Engine::Image* coin = Kit::Icon(pill.GetNode(), Vornel::UI::IconKind::Grant, {0.0f, 0.0f}, 60.0f);
     coin->GetRectTransform().Set(kLeft, kLeft, kCentre, {44.0f, 0.0f}, {60.0f, 60.0f});
     Engine::Text* amount = Kit::Label(pill.GetNode(), "Amount", "0", TextStyle::Body, Theme::kInk, TextAlignment::MiddleLeft);
@@ -248,7 +240,7 @@ Qev::UI::SlidingNumberText* GrantPill(Node& body) {
 void BuildBoostPage(Node& page, EquipmentPopupUI& menu) {
     const float intro = UI::MenuTemplates::PageIntro(page, "A boost gives the whole team a lift for a day.");
     RectTransform& card = Kit::Rect(page, "Boost", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -intro}, {0.0f, 1040.0f});
-    Sliced(card.GetNode(), Theme::Art::kPanel, Theme::kPanelAlt)->raycastTarget = false;
+    Kit::Sliced(card.GetNode(), Theme::Art::kPanel, Theme::kPanelAlt)->raycastTarget = false;
     Engine::Image* disc = Kit::Icon(card.GetNode(), "PictureDisc", Theme::Art::kCircle, {0.0f, 0.0f}, 300.0f);
     disc->color = Theme::kPanel;
     disc->GetRectTransform().Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -Theme::kPadding}, {300.0f, 300.0f});
@@ -268,7 +260,7 @@ void BuildBoostPage(Node& page, EquipmentPopupUI& menu) {
     auto row = [&](const char* name, float y, const std::string& caption, IconKindOr icon) {
         RectTransform& pill = Kit::Rect(card.GetNode(), name, {0.0f, 0.0f}, {0.0f, 0.0f}, kLeft,
                                         {Theme::kPadding + 40.0f, y}, {300.0f, 96.0f});
-        Sliced(pill.GetNode(), Theme::Art::kPill, icon.soft)->raycastTarget = false;
+        Kit::Sliced(pill.GetNode(), Theme::Art::kPill, icon.soft)->raycastTarget = false;
         Engine::Image* mark = Kit::Icon(pill.GetNode(), "Icon", icon.art, {0.0f, 0.0f}, 64.0f);
         mark->GetRectTransform().Set(kLeft, kLeft, kCentre, {50.0f, 0.0f}, {64.0f, 64.0f});
         Engine::Text* number = Kit::Label(pill.GetNode(), "Number", "0", TextStyle::Heading, icon.ink, TextAlignment::MiddleLeft);

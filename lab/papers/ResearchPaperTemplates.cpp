@@ -40,14 +40,6 @@ constexpr glm::vec2 kLeft{0.0f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 const std::string kArt = "Journals/Art/";
 
-Engine::Image* Sliced(Node& node, const char* art, Engine::Color color) {
-    auto* image = node.AddComponent<Engine::Image>();
-    image->sprite = Kit::Art(art);
-    image->type = Engine::Image::Type::Sliced;
-    image->color = color;
-    return image;
-}
-
 Journal* LoadJournal(const char* name) { return Engine::Assets::Load<Journal>(Journal::DATA_LOCATION + name); }
 
 // The types a paper can be about, in key order: every cell but the unknown.
@@ -98,7 +90,7 @@ JournalUI* BuildJournalCard(Node& parent, const std::string& name, glm::vec2 siz
     if (pressable) {
         button = UI::MenuTemplates::CardButton(node);
     } else {
-        Sliced(node, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
+        Kit::Sliced(node, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
     }
     const float coverHeight = size.y - 2.0f * Theme::kGap;
     Engine::Image* cover = Kit::Icon(node, "Cover", Theme::Art::kCircle, {0.0f, 0.0f}, coverHeight);
@@ -120,7 +112,7 @@ JournalUI* BuildJournalCard(Node& parent, const std::string& name, glm::vec2 siz
     Node* lock = nullptr;
     if (pressable) {
         RectTransform& overlay = Kit::Fill(node, "Locked");
-        Sliced(overlay.GetNode(), Theme::Art::kButton, Theme::WithAlpha(Theme::kPanelAlt, 0.82f))->raycastTarget = false;
+        Kit::Sliced(overlay.GetNode(), Theme::Art::kButton, Theme::WithAlpha(Theme::kPanelAlt, 0.82f))->raycastTarget = false;
         Kit::Badge(overlay.GetNode(), "Lock", "Lab/Equipment/Art/IconLock", Theme::kInk, {size.x * 0.5f - 80.0f, 0.0f}, 96.0f);
         lock = &overlay.GetNode();
         lock->SetActive(false);
@@ -136,7 +128,7 @@ JournalUI* BuildJournalCard(Node& parent, const std::string& name, glm::vec2 siz
 
 FeedbackComment* BuildComment(Node& list, int index) {
     Node& node = Kit::Rect(list, "Comment" + std::to_string(index + 1), kCentre, kCentre, kCentre, {0.0f, 0.0f}, {920.0f, 132.0f}).GetNode();
-    Sliced(node, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
+    Kit::Sliced(node, Theme::Art::kButton, Theme::kPanelAlt)->raycastTarget = false;
     auto mark = [&](const char* name, const char* art, Engine::Color disc) {
         RectTransform& badge = Kit::Badge(node, name, kArt + art, disc, {0.0f, 0.0f}, 88.0f);
         badge.Set(kLeft, kLeft, kCentre, {Theme::kGap + 44.0f, 0.0f}, {88.0f, 88.0f});
