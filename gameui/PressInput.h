@@ -7,7 +7,7 @@ class PressInput {
 public:
     PressInput() = delete;
 
-    // The button went down, or a finger landed, this frame.
+    // The button went down, or a finger landed, this frame; never while an advert is on screen.
     static bool PressBegan();
     // The button or a finger is down.
     static bool PressHeld();

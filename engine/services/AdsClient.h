@@ -37,6 +37,9 @@ public:
     // Puts the advert on screen; `finished` runs once when it ends (never, when the scene it was
     // shown over goes first).
     virtual void Show(const AdContent& content, std::function<void(AdShowResult)> finished) = 0;
+    // An advert is on screen, up to and including the frame it is closed in: presses then belong to
+    // it, not to the game under it.
+    virtual bool IsShowing() const { return false; }
 
     // The client in use: the local stand-in unless another was provided. Providing none installs
     // the stand-in again.
@@ -67,6 +70,8 @@ public:
     bool IsReady(const std::string& placement) override;
     std::optional<AdContent> GetContent(const std::string& placement) override;
     void Show(const AdContent& content, std::function<void(AdShowResult)> finished) override;
+    // The panel goes at the end of the frame its button was pressed in.
+    bool IsShowing() const override { return static_cast<bool>(panel_); }
 
     // Overrides the stored setting (tests).
     void SetBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }

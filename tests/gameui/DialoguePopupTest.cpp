@@ -8,6 +8,8 @@
 #include "GameUiFixture.h"
 #include "gameui/LerpInTransition.h"
 #include "presentation/popups/ConsoleLines.h"
+#include "engine/services/AdsClient.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -171,3 +173,28 @@ TEST_F(DialogueTest, CharactersAreWholeEvenBeyondAscii) {
 }
 
 }  // namespace
+
+TEST_F(DialogueTest, TheTapThatClosesAnAdvertOverALineDoesNotEndTheLine) {
+    Engine::AdsClient::Provide(nullptr);
+    auto& ads = dynamic_cast<Engine::LocalAdsClient&>(Engine::AdsClient::Get());
+    ads.Initialize("test", true);
+    ASSERT_NE(facade->ShowDialoguePopup("Wait for it", Member("Di")), nullptr);
+    TypeOut(LeftText(), "Di: Wait for it");
+    Step(2);
+    bool ended = false;
+    ads.Show(Engine::AdContent{"video", true}, [&](Engine::AdShowResult) { ended = true; });
+    Engine::Node* close = World().Find(Engine::LocalAdsClient::kPanelName + "/Card/Close");
+    ASSERT_NE(close, nullptr);
+    Step();
+    const auto corners = Engine::RectTransform::Of(*close).GetWorldCorners();
+    Tap((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+    Step();
+    ASSERT_TRUE(ended) << "the advert's close was not tapped";
+    EXPECT_FALSE(ads.IsShowing());
+    StepSeconds(1.0);
+    EXPECT_TRUE(Dialogue().popupOpen) << "the close reached the story under the advert";
+    EXPECT_EQ(LeftText().text, "Di: Wait for it");
+    Next();
+    StepSeconds(0.6);
+    EXPECT_FALSE(Dialogue().popupOpen);
+}
