@@ -7,6 +7,7 @@
 #include "engine/core/UnattendedRun.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/services/AdsClient.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
 #include "progression/story/StoryManager.h"
 #include "staff/character/StaffDialogueRenderer.h"
@@ -38,6 +39,8 @@ void BaseStoryController::OnFrame() {
         return;
     }
     if (!canStoryProgress || Engine::Input::TouchCount() == 0) return;
+    // The finger on an advert over the story is closing the advert.
+    if (Engine::AdsClient::Get().IsShowing()) return;
     const double now = Engine::Time::GameTime();
     if (now <= nextClick) return;
     nextClick = now + clickRate;

@@ -6,6 +6,7 @@
 
 #include "StoryFixture.h"
 #include "engine/core/UnattendedRun.h"
+#include "engine/services/AdsClient.h"
 #include "engine/ui/CanvasGroup.h"
 #include "progression/story/CharcterTalking.h"
 #include "progression/story/NewspaperStoryBuilder.h"
@@ -90,6 +91,27 @@ TEST_F(StoryViewsTest, TapsShowTheLinesInTurnAndTheContinueButtonClosesTheStory)
     EXPECT_FALSE(viewNode || renderer);
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(stories->IsStoryBeingPlayed());
+}
+
+TEST_F(StoryViewsTest, TheTapThatClosesAnAdvertOverTheStoryShowsNoLine) {
+    auto* view = Play<Vornel::Story::TwoStaffStoryBuilder>(Story(StoryType::TwoStaff, {"One.", "Two.", "Three."}));
+    ASSERT_NE(view, nullptr);
+    tw.StepSeconds(1.0);
+    ASSERT_EQ(ShownLines().size(), 1u);
+    Engine::AdsClient::Provide(nullptr);
+    auto& ads = dynamic_cast<Engine::LocalAdsClient&>(Engine::AdsClient::Get());
+    ads.Initialize("test", true);
+    bool ended = false;
+    ads.Show(Engine::AdContent{"video", true}, [&](Engine::AdShowResult) { ended = true; });
+    Engine::Node* close = tw.World().Find(Engine::LocalAdsClient::kPanelName + "/Card/Close");
+    ASSERT_NE(close, nullptr);
+    tw.Step();
+    TapOn(*close);
+    ASSERT_TRUE(ended);
+    tw.StepSeconds(0.5);
+    EXPECT_EQ(ShownLines().size(), 1u) << "the close went through to the story";
+    Tap();
+    EXPECT_EQ(ShownLines().size(), 2u);
 }
 
 TEST_F(StoryViewsTest, ADialogueOfBlankLinesIsOverAtOnce) {
