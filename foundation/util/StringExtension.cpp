@@ -4,6 +4,12 @@
 
 namespace Qev::Extensions {
 
+std::string StringExtension::ToUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 std::string StringExtension::Remove(const std::string& text, const std::string& toRemove) {
     if (toRemove.empty()) {
         ConsoleLog::PrintError("Remove was given an empty text to remove from: " + text);

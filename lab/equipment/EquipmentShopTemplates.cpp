@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "foundation/util/StringExtension.h"
 #include "lab/equipment/BoostUI.h"
 #include "lab/equipment/EquipmentCard.h"
 #include "lab/equipment/EquipmentManager.h"
@@ -49,11 +50,6 @@ constexpr int kStars = 3;
 constexpr Engine::Color kGrantSoft = Theme::Hex(0xFFF3D6);
 constexpr Engine::Color kGrantInk = Theme::Hex(0x9A6B05);
 constexpr Engine::Color kStarUnlit = Theme::Hex(0xD5DCE8);
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 Engine::Sprite* Art(const std::string& name) { return Kit::Art(kArt + name); }
 
@@ -188,7 +184,7 @@ Card* BuildCard(Node& list, EquipmentBase* item, float height, const Shared& sha
     };
     Node* careerReason = reason("CareerNeeded", CareerNeed(item->CareerLevelNeededToUnlock()));
     const EquipmentBase* needed = item->RoomNeededToUnlock();
-    Node* roomReason = reason("RoomNeeded", needed != nullptr ? "BUY " + Upper(needed->EquipmentName()) + " FIRST" : "");
+    Node* roomReason = reason("RoomNeeded", needed != nullptr ? "BUY " + Qev::Extensions::StringExtension::ToUpper(needed->EquipmentName()) + " FIRST" : "");
     lock.GetNode().SetActive(false);
 
     auto* card = root.AddComponentWith<Card>([&](Card& c) {

@@ -1,7 +1,6 @@
 #include "lab/papers/ResearchPaperUI.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -9,19 +8,13 @@
 #include "engine/core/Random.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
+#include "foundation/util/StringExtension.h"
 #include "gameui/LabHud.h"
 #include "lab/freezer/Freezer.h"
 #include "lab/stations/ResearchPaperStation.h"
 #include "lab/variables/SharedVariablesManager.h"
 
 namespace Vornel::Lab::Station {
-
-namespace {
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-}  // namespace
 
 void ResearchPaperUI::OnCreated() { PopUpMenuEditorController::OnCreated(); }
 
@@ -61,7 +54,7 @@ void ResearchPaperUI::SetCellInformation() {
         if (ui == nullptr || type == nullptr) continue;
         Engine::Button* button = ui->CellTypeButton();
         if (freezer.HasDiscoveredCellType(type)) {
-            ui->SetInformation(Upper(type->DisplayName()), type->cellSprite.Get(), freezer.GetNumberOfCells(type));
+            ui->SetInformation(Qev::Extensions::StringExtension::ToUpper(type->DisplayName()), type->cellSprite.Get(), freezer.GetNumberOfCells(type));
             if (button != nullptr) {
                 button->SetInteractable(true);
                 Engine::Ref<Farm::BaseCellData> picked = type;

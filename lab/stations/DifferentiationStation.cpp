@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
+#include "foundation/util/StringExtension.h"
 #include "lab/actions/GeneratedActionManager.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/farm/CultureDish.h"
@@ -278,9 +279,8 @@ void DifferentiationStation::SuccessConfirmed() {
         freezer.AddToFreezer(type, 0);
     }
     if (type != nullptr && GeneratedActionManager::Exist()) {
-        std::string name = "DIFFERENTIATE_" + type->DisplayName();
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        GeneratedActionManager::instance->SendTrigger(name, 1.0f);
+        GeneratedActionManager::instance->SendTrigger(
+            Qev::Extensions::StringExtension::ToUpper("DIFFERENTIATE_" + type->DisplayName()), 1.0f);
     }
     if (hasDiscoveredAllCells && !hasDiscoveredAllCells->Value() && Shared::Freezer::Exist() &&
         Shared::Freezer::instance->HasDiscoveredAllCellTypes()) {

@@ -7,6 +7,7 @@
 #include "base/achievements/AchievementCounter.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
+#include "foundation/util/StringExtension.h"
 #include "gameui/LabHud.h"
 #include "lab/actions/GeneratedActionManager.h"
 #include "lab/clock/DaySimulator.h"
@@ -220,9 +221,8 @@ void ResearchPaperStation::ApplyResearchPaperEffects(Papers::Journal* publishedJ
     }
     if (paperPublishedAction) paperPublishedAction->Invoke();
     if (GeneratedActionManager::Exist()) {
-        std::string name = "PAPER_" + TypeName(saved->researchPaperCellType);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        GeneratedActionManager::instance->SendTrigger(name, 1.0f);
+        GeneratedActionManager::instance->SendTrigger(
+            Qev::Extensions::StringExtension::ToUpper("PAPER_" + TypeName(saved->researchPaperCellType)), 1.0f);
     }
     if (Achivements::AchievementCounter* counter = Achivements::AchievementCounter::Live()) {
         if (std::nearbyint(score * 5.0f) > 4.0f) counter->UnlockAchivement(Achivements::AchivementDataAssetEnum::A__39_5STARPAPER);

@@ -1,6 +1,5 @@
 #include "progression/story/BaseStoryController.h"
 
-#include <cctype>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -9,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/AdsClient.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
+#include "foundation/util/StringExtension.h"
 #include "progression/story/StoryManager.h"
 #include "staff/character/StaffDialogueRenderer.h"
 #include "staff/roster/StaffMemberDataAsset.h"
@@ -22,9 +22,7 @@ void BaseStoryController::BuildStory(const StoryData& data, Staff::StaffDialogue
 
 std::string BaseStoryController::SpeakerName(const Staff::StaffMemberDataAsset* who) {
     if (who == nullptr) return {};
-    std::string name = who->Forename();
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
+    return Qev::Extensions::StringExtension::ToUpper(who->Forename());
 }
 
 void BaseStoryController::OnStarted() {

@@ -1,7 +1,6 @@
 #include "progression/story/MainStoryManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -9,6 +8,7 @@
 #include "engine/data/Assets.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
+#include "foundation/util/StringExtension.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "progression/dilemmas/DilemmaDataAssetBase.h"
@@ -30,11 +30,6 @@ using Analytics = Qev::Analytics::AnalyticsWrapper;
 using Dilemmas::DilemmaDataAssetBase;
 
 float Now() { return DaySimulator::Exist() ? DaySimulator::instance->CurrentDayTime() : 0.0f; }
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool IsLevel(CareerLevel level) { return level >= CareerLevel::Undergraduate && level <= CareerLevel::Professor; }
 
@@ -211,7 +206,7 @@ bool MainStoryManager::TryQueueStory() {
     const CareerLevel level = ResolveStoryCareerLevel();
     const std::string name = CareerLevelName(level);
     Analytics::SendDesignEventUpdate(ANAYLTICS_HEADER, fmt::format("{}-{}", name, storyToPlayNext), "START", Now());
-    Analytics::SendProgressionUpdate(Analytics::ProgressionType::Start, ANAYLTICS_HEADER, Upper(name), storyToPlayNext);
+    Analytics::SendProgressionUpdate(Analytics::ProgressionType::Start, ANAYLTICS_HEADER, Qev::Extensions::StringExtension::ToUpper(name), storyToPlayNext);
     Qev::ConsoleLog::Print("Checking if should play next story");
     const int groups = GroupsOf(level);
     bool queued = false;
@@ -319,7 +314,7 @@ void MainStoryManager::OnStoryCompete() {
     const std::string name = CareerLevelName(storyCareerLevel);
     Analytics::SendProgressionUpdate(Analytics::ProgressionType::Complete, ANAYLTICS_HEADER,
                                      fmt::format("{}-{}", name, storyToPlayNext));
-    Analytics::SendDesignEventUpdate(ANAYLTICS_HEADER, Upper(name), "END", Now());
+    Analytics::SendDesignEventUpdate(ANAYLTICS_HEADER, Qev::Extensions::StringExtension::ToUpper(name), "END", Now());
     // The career rises right at the end of a level's last group.
     if (!storyQueue.empty() && storyQueue.front().IsCareerMarker()) {
         storyQueue.erase(storyQueue.begin());

@@ -1,7 +1,6 @@
 #include "staff/hiring/StaffCollaborationManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -9,6 +8,7 @@
 #include "foundation/analytics/AnalyticsWrapper.h"
 #include "foundation/log/ConsoleLog.h"
 #include "foundation/util/ListExtension.h"
+#include "foundation/util/StringExtension.h"
 #include "lab/clock/DaySimulator.h"
 #include "lab/variables/SharedVariablesManager.h"
 #include "gameui/VornelPopupManager.h"
@@ -27,11 +27,6 @@ namespace Vornel::Staff {
 namespace {
 
 using Qev::Analytics::AnalyticsWrapper;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 }  // namespace
 
@@ -175,7 +170,7 @@ void StaffCollaborationManager::PostCollaborationAcceptanceDilemma(StaffMemberDa
     if (Achivements::AchievementCounter::Live())
         Achivements::AchievementCounter::Live()->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::HIRE_STAFF, 1.0f);
     if (hireStaff_ACITON) hireStaff_ACITON->Invoke();
-    OkPopup(Upper(staffMember->FullName()) + " HAS JOINED THE LAB!");
+    OkPopup(Qev::Extensions::StringExtension::ToUpper(staffMember->FullName()) + " HAS JOINED THE LAB!");
     if (savedStaffCollaborationManager) savedStaffCollaborationManager->ClearCurrentPotentialCollaborators();
 }
 
@@ -211,7 +206,7 @@ void StaffCollaborationManager::StaffMemberFurtherOpporttunities(StaffMemberData
 void StaffCollaborationManager::PostFurtherOpportunitiesDilemma(StaffMemberDataAsset* staffMember, Callback onComplete) {
     const int choice = Dilemmas::DilemmaManager::Exist() ? Dilemmas::DilemmaManager::instance->LastChoice() : -1;
     if (staffMember != nullptr && choice == 2) {
-        OkPopup(Upper(staffMember->FullName()) + " WILL STAY IN THE LAB.");
+        OkPopup(Qev::Extensions::StringExtension::ToUpper(staffMember->FullName()) + " WILL STAY IN THE LAB.");
     } else if (staffMember != nullptr && choice == 1) {
         if (savedStaffCollaborationManager) {
             if (SavedStaffMember* record = savedStaffCollaborationManager->GetSavedStaffMember(staffMember))
@@ -222,7 +217,7 @@ void StaffCollaborationManager::PostFurtherOpportunitiesDilemma(StaffMemberDataA
                                                 staffMember->FullName(), Now());
         if (Achivements::AchievementCounter::Live())
             Achivements::AchievementCounter::Live()->IncrementAchivement(Achivements::AchivementLinkedTypeEnum::FIRE_STAFF, 1.0f);
-        OkPopup(Upper(staffMember->FullName()) + " HAS LEFT THE LAB!");
+        OkPopup(Qev::Extensions::StringExtension::ToUpper(staffMember->FullName()) + " HAS LEFT THE LAB!");
         if (fireStaff_ACITON) fireStaff_ACITON->Invoke();
     }
     if (onComplete) onComplete();

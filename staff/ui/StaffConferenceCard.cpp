@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "foundation/util/SceneBehaviourExtensions.h"
+#include "foundation/util/StringExtension.h"
 #include "lab/clock/DaySimulator.h"
 #include "gameui/VornelPopupManager.h"
 #include "staff/courses/StaffUpgradeBase.h"
@@ -18,11 +19,6 @@ namespace Vornel::Staff {
 namespace {
 
 constexpr float kEffectLifetime = 1.0f;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 void Popup(const std::string& text) {
     if (UI::VornelPopupManager::Exist()) UI::VornelPopupManager::instance->ShowOkPopup({}, text);
@@ -79,7 +75,7 @@ void StaffConferenceCard::OnSendOnCourseButtonPressed() {
     // Nobody selected (an empty face): nothing to send.
     if (member == nullptr || !StaffUpgradeManager::Exist()) return;
     const StaffMemberDataAsset* definition = member->Definition();
-    const std::string name = definition != nullptr ? Upper(definition->Forename()) : std::string();
+    const std::string name = definition != nullptr ? Qev::Extensions::StringExtension::ToUpper(definition->Forename()) : std::string();
     switch (StaffUpgradeManager::instance->BeginUpgrade(member, upgradeSettings.Get())) {
         case StaffMember::UpgradeFlags::NULL_COURSE: Popup("NULL COURSE ERROR"); break;
         case StaffMember::UpgradeFlags::SENT_ON_COURSE:

@@ -1,20 +1,15 @@
 #include "lab/farm/ui/CellSelectUI.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
+#include "foundation/util/StringExtension.h"
 #include "lab/freezer/Freezer.h"
 
 namespace Vornel::UI {
 
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -32,7 +27,7 @@ void CellSelectUI::PickCell(Callback action) {
         Farm::BaseCellData* type = cellTypes[i].Get();
         if (entry == nullptr) continue;
         entry->GetNode().SetActive(true);
-        if (type != nullptr) entry->SetInformation(Upper(type->DisplayName()), type->CellSprite(), CountOf(type));
+        if (type != nullptr) entry->SetInformation(Qev::Extensions::StringExtension::ToUpper(type->DisplayName()), type->CellSprite(), CountOf(type));
         if (Engine::Button* button = entry->CellTypeButton()) {
             button->onClick.Clear();
             Engine::Ref<Farm::BaseCellData> picked(type);

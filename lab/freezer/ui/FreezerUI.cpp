@@ -1,18 +1,9 @@
 #include "lab/freezer/ui/FreezerUI.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "foundation/util/StringExtension.h"
 #include "lab/freezer/Freezer.h"
 
 namespace Vornel::Lab {
-
-namespace {
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-}  // namespace
 
 void FreezerUI::OnCreated() {
     popupMenu = GetComponent<UI::PopUpMenuEditorController>();
@@ -29,7 +20,7 @@ void FreezerUI::UpdateFreezerEntries() {
         const bool discovered = type != nullptr && freezer.HasDiscoveredCellType(type);
         if (discovered) {
             if (entry.cellImage) entry.cellImage->sprite = type->CellSprite();
-            if (entry.cellNameText) entry.cellNameText->SetText(Upper(type->DisplayName()));
+            if (entry.cellNameText) entry.cellNameText->SetText(Qev::Extensions::StringExtension::ToUpper(type->DisplayName()));
             if (entry.cellCountText) {
                 // Each opening counts up from nothing.
                 entry.cellCountText->SetNumber(0.0f, true);

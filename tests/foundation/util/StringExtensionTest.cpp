@@ -29,4 +29,12 @@ TEST(StringExtensionTest, RemoveTakesOutEveryOccurrenceFromTheLeft) {
         EXPECT_EQ(StringExtension::Remove(c.text, c.toRemove), c.expected) << c.text << " - " << c.toRemove;
 }
 
+TEST(StringExtension, ToUpperRaisesOnlyAsciiLetters) {
+    EXPECT_EQ(StringExtension::ToUpper("Stem cell 2b"), "STEM CELL 2B");
+    EXPECT_EQ(StringExtension::ToUpper("DIFFERENTIATE_Neuron"), "DIFFERENTIATE_NEURON");
+    EXPECT_EQ(StringExtension::ToUpper(""), "");
+    // Bytes of other scripts pass through untouched, so names keep their accents' encoding.
+    EXPECT_EQ(StringExtension::ToUpper("jos\xc3\xa9"), "JOS\xc3\xa9");
+}
+
 }  // namespace
