@@ -67,6 +67,7 @@ void ApplyTrack(Node& node, AnimatedProperty kind, const float* v) {
 void Animator::SetController(AnimatorController* controller) {
     controller_ = controller;
     bindings_.clear();
+    trackBindings_.clear();
     ResetToDefault();
     if (IsActiveAndEnabled()) Sample();
 }
@@ -74,6 +75,7 @@ void Animator::SetController(AnimatorController* controller) {
 void Animator::ResetParameters() {
     parameters_.clear();
     AnimatorController* c = controller_.Get();
+    parametersRevision_ = c ? c->Revision() : 0;
     if (!c) return;
     for (const AnimatorParameter& p : c->AllParameters()) {
         ParameterValue value{p.name, p.kind, 0.0f};
@@ -102,6 +104,7 @@ void Animator::ResetToDefault() {
 
 void Animator::Rebind() {
     bindings_.clear();
+    trackBindings_.clear();
     ResetToDefault();
     if (IsActiveAndEnabled()) Sample();
 }
@@ -163,7 +166,10 @@ double Animator::StateSpeed() const {
     if (!c || stateIndex_ < 0 || stateIndex_ >= static_cast<int>(c->states.size())) return 0.0;
     const AnimatorState& state = c->states[static_cast<std::size_t>(stateIndex_)];
     double s = static_cast<double>(speed) * state.speed;
-    if (!state.speedParameter.empty()) s *= GetFloat(state.speedParameter);
+    if (!state.speedParameter.empty()) {
+        const ParameterValue* p = ParameterAt(state.speedParameterIndex, state.speedParameter);
+        s *= p && p->kind == AnimatorParameterType::Float ? p->value : 0.0f;
+    }
     return std::isfinite(s) ? std::max(0.0, s) : 0.0;
 }
 
@@ -209,6 +215,14 @@ const Animator::ParameterValue* Animator::FindParameter(const std::string& name)
     for (auto& p : parameters_)
         if (p.name == name) return &p;
     return nullptr;
+}
+
+const Animator::ParameterValue* Animator::ParameterAt(int index, const std::string& name) const {
+    // The controller read again since the parameters were made: its indices may point elsewhere.
+    const AnimatorController* c = controller_.Get();
+    if (!c || c->Revision() != parametersRevision_) return FindParameter(name);
+    return index >= 0 && index < static_cast<int>(parameters_.size()) ? &parameters_[static_cast<std::size_t>(index)]
+                                                                      : nullptr;
 }
 
 void Animator::ReportUnknownOnce(const std::string& what, const std::string& name) const {
@@ -267,11 +281,11 @@ int Animator::GetInteger(const std::string& name) const {
 
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     if (!transition.trigger.empty()) {
-        const ParameterValue* p = FindParameter(transition.trigger);
+        const ParameterValue* p = ParameterAt(transition.triggerIndex, transition.trigger);
         if (!p || p->value == 0.0f) return false;
     }
     for (const AnimatorCondition& c : transition.conditions) {
-        const ParameterValue* p = FindParameter(c.parameter);
+        const ParameterValue* p = ParameterAt(c.parameterIndex, c.parameter);
         if (!p) return false;
         bool ok = false;
         switch (c.kind) {
@@ -300,11 +314,12 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 }
 
 void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
-    auto consume = [&](const std::string& name) {
-        if (ParameterValue* p = FindParameter(name); p && p->kind == AnimatorParameterType::Trigger) p->value = 0.0f;
+    auto consume = [&](int index, const std::string& name) {
+        if (auto* p = const_cast<ParameterValue*>(ParameterAt(index, name)); p && p->kind == AnimatorParameterType::Trigger)
+            p->value = 0.0f;
     };
-    if (!transition.trigger.empty()) consume(transition.trigger);
-    for (const AnimatorCondition& c : transition.conditions) consume(c.parameter);
+    if (!transition.trigger.empty()) consume(transition.triggerIndex, transition.trigger);
+    for (const AnimatorCondition& c : transition.conditions) consume(c.parameterIndex, c.parameter);
 }
 
 void Animator::TakeTransition(const AnimatorTransition& transition) {
@@ -319,8 +334,8 @@ bool Animator::TryImmediateTransition() {
     const double length = StateLength();
     auto exitReached = [&](float exitTime) { return length <= 0.0 || stateTime_ >= exitTime * length; };
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : c->transitions) {
-            if (!t.valid || (pass == 0 ? t.fromIndex != -1 : t.fromIndex != stateIndex_)) continue;
+        for (int i : pass == 0 ? c->TransitionsFromAnyState() : c->TransitionsFrom(stateIndex_)) {
+            const AnimatorTransition& t = c->transitions[static_cast<std::size_t>(i)];
             // A held condition from any state would restart its target every frame; a trigger restarts it once.
             if (pass == 0 && t.toIndex == stateIndex_ && t.trigger.empty()) continue;
             if (!ConditionsHold(t)) continue;
@@ -353,9 +368,9 @@ void Animator::Step(float deltaTime) {
         if (mayTransition) {
             const double length = StateLength();
             for (int pass = 0; pass < 2 && length > 0.0; ++pass) {
-                for (const AnimatorTransition& t : c->transitions) {
-                    if (!t.valid || t.exitTime < 0.0f || (pass == 0 ? t.fromIndex != -1 : t.fromIndex != stateIndex_))
-                        continue;
+                for (int i : pass == 0 ? c->TransitionsFromAnyState() : c->TransitionsFrom(stateIndex_)) {
+                    const AnimatorTransition& t = c->transitions[static_cast<std::size_t>(i)];
+                    if (t.exitTime < 0.0f) continue;
                     const double at = t.exitTime * length;
                     if (at <= from || at > to || !ConditionsHold(t)) continue;
                     if (!exit || at < to) {
@@ -371,7 +386,7 @@ void Animator::Step(float deltaTime) {
         const Ref<AnimationClip> firing = c->states[static_cast<std::size_t>(stateIndex_)].clip;
         eventsFromStart_ = false;
         stateTime_ = to;
-        Sample();
+        Sample(true);
         const std::uint64_t generation = generation_;
         if (!FireEvents(firing, *events)) return;
         if (!exit || generation != generation_) return;
@@ -433,7 +448,7 @@ Node* Animator::Resolve(const std::string& path) {
     return node;
 }
 
-void Animator::Sample() {
+void Animator::Sample(bool onlyIfChanged) {
     AnimatorController* c = controller_.Get();
     if (!c || stateIndex_ < 0 || stateIndex_ >= static_cast<int>(c->states.size())) return;
     // Held by reference: a track that switches this node off must not pull the clip away mid-walk.
@@ -445,10 +460,22 @@ void Animator::Sample() {
         local = std::fmod(stateTime_, length);
     else
         local = std::min(stateTime_, length);
+    // A clip that has ended, or a state that does not move, holds its pose: it is already there.
+    if (onlyIfChanged && posed_.clip == clip.Get() && posed_.generation == generation_ && posed_.local == local) return;
+    posed_ = {clip.Get(), generation_, local};
     float values[4] = {0, 0, 0, 0};
-    for (const AnimationTrack& track : clip->tracks) {
+    // The nodes of this state's tracks, found once: no path lookups in a frame.
+    if (trackBindings_.size() != c->states.size()) trackBindings_.assign(c->states.size(), {});
+    TrackBindings& bound = trackBindings_[static_cast<std::size_t>(stateIndex_)];
+    if (bound.clip != clip.Get() || bound.nodes.size() != clip->tracks.size()) {
+        bound.clip = clip.Get();
+        bound.nodes.clear();
+        for (const AnimationTrack& track : clip->tracks) bound.nodes.emplace_back(track.valid ? Resolve(track.path) : nullptr);
+    }
+    for (std::size_t i = 0; i < clip->tracks.size(); ++i) {
+        const AnimationTrack& track = clip->tracks[i];
         if (!track.valid) continue;
-        Node* node = Resolve(track.path);
+        Node* node = bound.nodes[i].Get();
         if (!node || node->IsPendingDestroy()) continue;
         track.Evaluate(static_cast<float>(local), values);
         ApplyTrack(*node, track.kind, values);

@@ -95,7 +95,8 @@ private:
     void TakeTransition(const AnimatorTransition& transition);
     double StateLength() const;
     double StateSpeed() const;
-    void Sample();
+    // Applies the current state's pose; onlyIfChanged leaves out a pose applied already.
+    void Sample(bool onlyIfChanged = false);
     // Events of the current clip crossed between the two state times, in time order.
     // The names stay the clip's own: no copies in a frame.
     void CollectEvents(double from, double to, bool includeFrom, std::vector<const std::string*>& out) const;
@@ -104,6 +105,8 @@ private:
     Node* Resolve(const std::string& path);
     ParameterValue* FindParameter(const std::string& name);
     const ParameterValue* FindParameter(const std::string& name) const;
+    // By the place the controller gave it, else by name.
+    const ParameterValue* ParameterAt(int index, const std::string& name) const;
     void ReportUnknownOnce(const std::string& what, const std::string& name) const;
 
     Ref<AnimatorController> controller_;
@@ -113,6 +116,17 @@ private:
     std::uint64_t generation_ = 0;
     std::vector<ParameterValue> parameters_;
     std::unordered_map<std::string, Ref<Node>> bindings_;
+    struct TrackBindings {
+        const AnimationClip* clip = nullptr;
+        std::vector<Ref<Node>> nodes;  // one per track of the clip
+    };
+    std::vector<TrackBindings> trackBindings_;  // one per state
+    std::uint64_t parametersRevision_ = 0;
+    struct Posed {
+        const AnimationClip* clip = nullptr;
+        std::uint64_t generation = 0;
+        double local = -1.0;
+    } posed_;
     std::map<std::string, Event<>> eventHandlers_;
     Event<const std::string&> stateChanged_;
     mutable std::vector<std::string> reported_;

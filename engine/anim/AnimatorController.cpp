@@ -129,6 +129,32 @@ void AnimatorController::OnAfterRead() {
         }
         t.valid = true;
     }
+
+    auto indexOf = [&](const std::string& name) {
+        for (std::size_t i = 0; i < allParameters_.size(); ++i)
+            if (allParameters_[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    for (auto& state : states) state.speedParameterIndex = state.speedParameter.empty() ? -1 : indexOf(state.speedParameter);
+    fromAny_.clear();
+    fromState_.assign(states.size(), {});
+    for (std::size_t i = 0; i < transitions.size(); ++i) {
+        AnimatorTransition& t = transitions[i];
+        t.triggerIndex = t.trigger.empty() ? -1 : indexOf(t.trigger);
+        for (auto& c : t.conditions) c.parameterIndex = indexOf(c.parameter);
+        if (!t.valid) continue;
+        if (t.fromIndex < 0)
+            fromAny_.push_back(static_cast<int>(i));
+        else
+            fromState_[static_cast<std::size_t>(t.fromIndex)].push_back(static_cast<int>(i));
+    }
+    static std::uint64_t lastRevision = 0;
+    revision_ = ++lastRevision;
+}
+
+const std::vector<int>& AnimatorController::TransitionsFrom(int state) const {
+    static const std::vector<int> none;
+    return state >= 0 && state < static_cast<int>(fromState_.size()) ? fromState_[static_cast<std::size_t>(state)] : none;
 }
 
 int AnimatorController::FindState(const std::string& name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct AnimatorCondition : public Serializable {
     void VisitFields(FieldVisitor& visitor) override;
 
     AnimatorConditionMode kind = AnimatorConditionMode::If;
+    // Where the parameter sits in the controller's AllParameters(); -1 when unknown.
+    int parameterIndex = -1;
 };
 
 // A state plays one clip (or none) at its speed, times the float parameter speedParameter when set.
@@ -43,6 +46,9 @@ struct AnimatorState : public Serializable {
     std::string speedParameter;
 
     void VisitFields(FieldVisitor& visitor) override;
+
+    // speedParameter's place in AllParameters(); -1 when unset or unknown.
+    int speedParameterIndex = -1;
 };
 
 // From a state, or from any state ("*"), to a state, when the trigger is set and every condition
@@ -63,6 +69,8 @@ struct AnimatorTransition : public Serializable {
     int fromIndex = -1;
     int toIndex = -1;
     bool valid = false;
+    // The trigger's place in AllParameters(); -1 without a trigger.
+    int triggerIndex = -1;
 };
 
 // A state machine of clips, shared by every animator that plays it. A data asset:
@@ -89,6 +97,13 @@ public:
     int DefaultStateIndex() const;
     // Every parameter, the declared ones first, then the triggers only transitions name.
     const std::vector<AnimatorParameter>& AllParameters() const { return allParameters_; }
+    // The valid transitions from any state, and those from the state, in file order (indices into
+    // transitions): what an animator looks through each frame.
+    const std::vector<int>& TransitionsFromAnyState() const { return fromAny_; }
+    const std::vector<int>& TransitionsFrom(int state) const;
+    // Changes each time the controller is read again: parameter indices an animator holds are
+    // only good for the revision they came from.
+    std::uint64_t Revision() const { return revision_; }
 
     // The distinct clips of the states, in state order.
     std::vector<AnimationClip*> AnimationClips() const;
@@ -97,6 +112,9 @@ public:
 
 private:
     std::vector<AnimatorParameter> allParameters_;
+    std::vector<int> fromAny_;
+    std::vector<std::vector<int>> fromState_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace Engine

@@ -106,6 +106,8 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 }
 
 void RectTransform::Changed(bool shapeChanged, bool placeChanged) {
+    // Setting what is already there moves nothing: bars and labels set every frame cost a compare.
+    if (!shapeChanged && !placeChanged) return;
     if (shapeChanged) NoteShapesChanged();
     ApplyToTransform();
     if (shapeChanged || (placeChanged && placedByLayout_)) Canvas::NoteRectChange(GetNode());
