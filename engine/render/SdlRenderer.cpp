@@ -389,7 +389,7 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
 bool SdlRenderer::BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour) {
     // Straight onto the frame's own pixels: only in software, onto the frame itself, on whole
     // pixels (where SDL's own fill and this one agree to the pixel) and inside the clip.
-    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_)) return false;
     if (!IsWhole(rect.x) || !IsWhole(rect.y) || !IsWhole(rect.w) || !IsWhole(rect.h)) return false;
     SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
     SDL_Rect bounds{0, 0, surface_->w, surface_->h};
