@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "engine/core/Console.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareBlend.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -62,53 +59,6 @@ void Cuts(float a, float b, std::vector<float>& cuts) {
     }
     cuts.push_back(1.0f);
     std::sort(cuts.begin(), cuts.end());
-}
-
-// Blends a flat colour over whole pixels of an ARGB8888 surface exactly as SDL's blended fill
-// does (every channel d becomes d * (255 - a) / 255 + c * a / 255, each division rounded down),
-// two channels to a 32-bit word: several times quicker than SDL's pixel by pixel.
-void BlendFill(SDL_Surface& surface, const SDL_Rect& rect, SDL_Color colour) {
-    const Uint32 a = colour.a, inva = 255u - a;
-    const Uint32 addRb = ((colour.r * a / 255u) << 16) | (colour.b * a / 255u);
-    const Uint32 addAg = (a << 16) | (colour.g * a / 255u);
-    // x / 255 rounded down, for each 16-bit half of x below 65280: exact.
-    auto scaled = [inva](Uint32 lanes) {
-        const Uint32 x = lanes * inva;
-        return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    };
-#if defined(__SSE2__)
-    // The same sums four pixels at a time, a channel to each 16-bit lane: a dimmed screen is half a
-    // million pixels.
-    const __m128i keep = _mm_set1_epi16(static_cast<short>(inva));
-    const __m128i one = _mm_set1_epi16(1);
-    const auto add16 = [](Uint32 v) { return static_cast<short>(v); };
-    const __m128i add = _mm_set_epi16(add16(a), add16(colour.r * a / 255u), add16(colour.g * a / 255u), add16(colour.b * a / 255u),
-                                      add16(a), add16(colour.r * a / 255u), add16(colour.g * a / 255u), add16(colour.b * a / 255u));
-    const __m128i zero = _mm_setzero_si128();
-    auto blend = [&](__m128i lanes) {
-        const __m128i x = _mm_mullo_epi16(lanes, keep);
-        const __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-        return _mm_add_epi16(s, add);
-    };
-#endif
-    for (int y = rect.y; y < rect.y + rect.h; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch) + rect.x;
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= rect.w; x += 4) {
-            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = blend(_mm_unpacklo_epi8(p, zero));
-            const __m128i hi = blend(_mm_unpackhi_epi8(p, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < rect.w; ++x) {
-            const Uint32 p = row[x];
-            const Uint32 rb = scaled(p & 0x00FF00FFu) + addRb;
-            const Uint32 ag = scaled((p >> 8) & 0x00FF00FFu) + addAg;
-            row[x] = (ag << 8) | rb;
-        }
-    }
 }
 
 bool IsWhole(float v) { return v == std::floor(v); }
@@ -273,6 +223,7 @@ SDL_Texture* SdlRenderer::GreyOf(const Texture& texture, Entry& entry) {
 float SdlRenderer::FlipY(float y) const { return static_cast<float>(OutputSize().y) - y; }
 
 void SdlRenderer::BeginFrame() {
+    FlushDims();
     stats_ = {};
     ++frame_;
     DropDeadTextures();
@@ -282,6 +233,7 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::EndFrame() {
+    FlushDims();
     SDL_SetRenderTarget(renderer_, nullptr);
     SetTargetField(nullptr);
     SDL_RenderPresent(renderer_);
@@ -309,12 +261,15 @@ glm::ivec2 SdlRenderer::ScreenSize() const {
 }
 
 void SdlRenderer::Clear(const Color& color) {
+    FlushDims();
+    sdlQueued_ = true;
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(renderer_);
 }
 
 void SdlRenderer::ApplyClip(const Rect* rect) {
     if (!rect) {
+        clipped_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
@@ -328,10 +283,13 @@ void SdlRenderer::ApplyClip(const Rect* rect) {
         // SDL reads an empty clip as none; clip to a pixel off the target instead.
         r = {-2, -2, 1, 1};
     }
+    clip_ = r;
+    clipped_ = true;
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 bool SdlRenderer::SetRenderTarget(RenderTexture* target) {
+    FlushDims();
     SDL_Texture* native = nullptr;
     if (target) {
         Entry* e = Upload(*target);
@@ -351,6 +309,7 @@ bool SdlRenderer::SetRenderTarget(RenderTexture* target) {
 }
 
 bool SdlRenderer::ReadPixels(PixelImage& out) {
+    FlushDims();
     const glm::ivec2 size = OutputSize();
     PixelImage image(size.x, size.y);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), size.x * 4) != 0) {
@@ -364,6 +323,7 @@ bool SdlRenderer::ReadPixels(PixelImage& out) {
 void SdlRenderer::DrawQuad(const QuadDraw& quad) {
     // Nothing of a fully transparent picture would show (the night by day, a faded-out panel).
     if ((quad.blend == BlendMode::Alpha || quad.blend == BlendMode::Additive) && ToByte(quad.color.a) == 0) return;
+    if (DrawsNothing(quad.corners)) return;
     ++stats_.quads;
     Entry* entry = nullptr;
     if (quad.texture) {
@@ -406,6 +366,8 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
             const SDL_FRect r{x0, FlipY(y1), x1 - x0, y1 - y0};
             const SDL_Color colour{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
             if (!opaque && quad.blend == BlendMode::Alpha && BlendFillOnFrame(r, colour)) return;
+            FlushDims();
+            sdlQueued_ = true;
             SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
             SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
             SDL_RenderFillRectF(renderer_, &r);
@@ -427,26 +389,55 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
 bool SdlRenderer::BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour) {
     // Straight onto the frame's own pixels: only in software, onto the frame itself, on whole
     // pixels (where SDL's own fill and this one agree to the pixel) and inside the clip.
-    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_)) return false;
     if (!IsWhole(rect.x) || !IsWhole(rect.y) || !IsWhole(rect.w) || !IsWhole(rect.h)) return false;
     SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
     SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer_, &clip);
-        if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
-    }
+    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return true;
     if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
-    // Whatever SDL still has queued goes first.
-    SDL_RenderFlush(renderer_);
-    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return false;
-    BlendFill(*surface_, area, colour);
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    const SoftwareBlend::Layer layer{colour.r, colour.g, colour.b, colour.a};
+    if (area.x == 0 && area.y == 0 && area.w == surface_->w && area.h == surface_->h) {
+        // A dimming layer: it waits for the next, to be blended with it in the same pass.
+        dims_.push_back(layer);
+        return true;
+    }
+    FlushDims();
+    const SoftwareBlend::Frame frame = FramePixels();
+    if (!frame.pixels) return false;
+    SoftwareBlend::Fill(frame, area.x, area.y, area.w, area.h, &layer, 1);
     return true;
 }
 
-SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source,
-                                       int width, int height) {
+SoftwareBlend::Frame SdlRenderer::FramePixels() {
+    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_)) return {};
+    // Whatever SDL still has queued goes first.
+    if (sdlQueued_) {
+        SDL_RenderFlush(renderer_);
+        sdlQueued_ = false;
+    }
+    return {static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4};
+}
+
+void SdlRenderer::FlushDims() {
+    if (dims_.empty()) return;
+    const SoftwareBlend::Frame frame = FramePixels();
+    if (frame.pixels) SoftwareBlend::Fill(frame, 0, 0, surface_->w, surface_->h, dims_.data(), static_cast<int>(dims_.size()));
+    dims_.clear();
+}
+
+bool SdlRenderer::DrawsNothing(const std::array<glm::vec2, 4>& c) const {
+    const glm::vec2 across = c[3] - c[0], up = c[1] - c[0];
+    if (across.x * up.y - across.y * up.x == 0.0f && IsAxisAligned(c)) return true;
+    glm::vec2 lo = c[0], hi = c[0];
+    for (const auto& p : c) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    // A couple of pixels to spare: the copy path rounds edges and SDL's turned copies grow by one.
+    constexpr float kSpare = 2.0f;
+    const Rect clip = CurrentClipRect();
+    return hi.x < clip.x - kSpare || hi.y < clip.y - kSpare || lo.x > clip.XMax() + kSpare || lo.y > clip.YMax() + kSpare;
+}
+
+SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint,
+                                                  const SDL_Rect& source, int width, int height) {
     const Uint32 key = (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
     const bool scaled = width > 0;
     auto same = [&](const Prepared& p) {
@@ -454,15 +445,15 @@ SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, boo
                (!scaled || (p.source.x == source.x && p.source.y == source.y && p.source.w == source.w && p.source.h == source.h));
     };
     auto found = std::find_if(entry.prepared.begin(), entry.prepared.end(), same);
-    if (found != entry.prepared.end() && found->native) {
+    if (found != entry.prepared.end() && !found->pixels.IsEmpty()) {
         found->lastFrame = frame_;
-        return found->native;
+        return &*found;
     }
     // A size is made only when asked for twice: a picture whose size animates would make a copy
     // every frame and use it once.
     if (scaled && found == entry.prepared.end()) {
         if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
-        entry.prepared.push_back({key, grey, source, width, height, nullptr, frame_});
+        entry.prepared.push_back({key, grey, source, width, height, {}, nullptr, frame_});
         return nullptr;
     }
     PixelImage pixels = grey ? texture.Pixels().Greyscale() : texture.Pixels();
@@ -481,18 +472,16 @@ SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, boo
         for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
             for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>((bytes[i + k] * mod[k] + 127) / 255);
     }
-    SDL_Texture* native = MakeStatic(pixels);
-    if (!native) return nullptr;
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    if (pixels.IsEmpty()) return nullptr;
     ++stats_.textureUploads;
     if (found != entry.prepared.end()) {
-        found->native = native;
+        found->pixels = std::move(pixels);
         found->lastFrame = frame_;
-    } else {
-        if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
-        entry.prepared.push_back({key, grey, source, width, height, native, frame_});
+        return &*found;
     }
-    return native;
+    if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
+    entry.prepared.push_back({key, grey, source, width, height, std::move(pixels), nullptr, frame_});
+    return &entry.prepared.back();
 }
 
 void SdlRenderer::DropOldestPrepared(Entry& entry) {
@@ -528,8 +517,12 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         DrawGeometry(nullptr, corners, uv, col);
         return;
     }
+    FlushDims();
     SDL_Texture* native = grey ? GreyOf(*texture, *entry) : entry->colour;
     if (!native) return;
+    // The pixels to draw from straight onto the frame (software only).
+    const PixelImage* pixels = surface_ && !grey && texture->IsReadable() ? &texture->Pixels() : nullptr;
+    Prepared* copy = nullptr;
     const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
     const float sx = std::min(uv.x, uv.XMax()) * tw;
     const float sy = (1.0f - std::max(uv.y, uv.YMax())) * th;
@@ -585,7 +578,6 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
         const bool fits = static_cast<float>(dw) * static_cast<float>(dh) <= 4.0f * frameW * frameH;
         const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0 && fits;
-        SDL_Texture* copy = nullptr;
         if (stretch) copy = PreparedCopy(*texture, *entry, grey, col, src, dw, dh);
         if (stretch && copy) {
             src = {0, 0, dw, dh};
@@ -594,10 +586,37 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
             copy = PreparedCopy(*texture, *entry, grey, col, src, 0, 0);
         }
         if (copy) {
-            native = copy;
+            pixels = &copy->pixels;
             col = {255, 255, 255, 255};
         }
     }
+    // Copied straight onto the frame, as SDL's own blitter would, but several times quicker.
+    if (pixels && angle == 0.0 && flip == SDL_FLIP_NONE && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255 &&
+        (blend == BlendMode::Alpha || blend == BlendMode::Opaque) && IsWhole(dst.x) && IsWhole(dst.y) &&
+        dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) && src.x >= 0 && src.y >= 0 &&
+        src.x + src.w <= pixels->Width() && src.y + src.h <= pixels->Height()) {
+        const SoftwareBlend::Frame frame = FramePixels();
+        if (frame.pixels) {
+            SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+            SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+            if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
+            if (!SDL_IntersectRect(&area, &bounds, &area)) return;
+            const std::uint8_t* from = pixels->Bytes().data() +
+                                       (static_cast<std::size_t>(src.y + area.y - static_cast<int>(dst.y)) * pixels->Width() +
+                                        static_cast<std::size_t>(src.x + area.x - static_cast<int>(dst.x))) * 4;
+            SoftwareBlend::Copy(frame, area.x, area.y, from, pixels->Width(), area.w, area.h, blend == BlendMode::Alpha);
+            return;
+        }
+    }
+    if (copy) {
+        if (!copy->native) {
+            copy->native = MakeStatic(copy->pixels);
+            if (!copy->native) return;
+            SDL_SetTextureScaleMode(copy->native, SDL_ScaleModeLinear);
+        }
+        native = copy->native;
+    }
+    sdlQueued_ = true;
     SDL_SetTextureBlendMode(native, ToSdl(blend));
     SDL_SetTextureColorMod(native, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(native, col.a);
@@ -608,6 +627,8 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
 }
 
 void SdlRenderer::DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color col) {
+    FlushDims();
+    sdlQueued_ = true;
     const float xy[8] = {corners[0].x, FlipY(corners[0].y), corners[1].x, FlipY(corners[1].y),
                          corners[2].x, FlipY(corners[2].y), corners[3].x, FlipY(corners[3].y)};
     const float u0 = uv.x, u1 = uv.XMax(), v0 = 1.0f - uv.y, v1 = 1.0f - uv.YMax();
@@ -621,6 +642,8 @@ void SdlRenderer::DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 
 void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices,
                                 BlendMode blend) {
     if (vertices.size() < 3) return;
+    FlushDims();
+    sdlQueued_ = true;
     ++stats_.triangleBatches;
     SDL_Texture* native = nullptr;
     if (texture) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,7 +24,9 @@ namespace Engine {
 // The renderer over an SDL_Renderer: accelerated in a window, software onto a surface headless.
 // In software, tinted pictures and pictures drawn at the same stretched size frame after frame are
 // drawn from copies made that way (SDL's own tinting and stretching are several times slower);
-// copies unused for a couple of frames are dropped.
+// copies unused for a couple of frames are dropped. Pictures copied at their own size go straight onto
+// the frame's pixels, blended to the bit as SDL's own blitter would; whole-frame dimming fills
+// stacked one on another are blended in one pass; quads that cannot reach the target are skipped.
 class SdlRenderer : public Renderer {
 public:
     // An accelerated renderer for the window (software when the GPU one cannot be made); null (logged)
@@ -64,7 +67,9 @@ private:
         // 0: the texture's own size, not stretched.
         int width = 0;
         int height = 0;
-        // Null while the size has been asked for only once.
+        // Empty while the size has been asked for only once.
+        PixelImage pixels;
+        // Made from the pixels only when SDL itself must draw the copy (turned or mirrored).
         SDL_Texture* native = nullptr;
         std::uint64_t lastFrame = 0;
     };
@@ -86,9 +91,17 @@ private:
     void DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
                     const Color& color, BlendMode blend);
     // A blended flat fill straight onto the frame's pixels; false when it cannot be done that way.
+    // One over the whole frame waits, so that a stack of them is blended in one pass.
     bool BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour);
+    // The frame's pixels for drawing straight onto, once everything queued before is on them; null
+    // when drawing goes into a render texture or there is no surface.
+    SoftwareBlend::Frame FramePixels();
+    // Blends the waiting whole-frame fills; every other drawing call does this first.
+    void FlushDims();
+    // Whether this quad can leave no pixel on the current target (empty, or outside the clip).
+    bool DrawsNothing(const std::array<glm::vec2, 4>& corners) const;
     void DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color color);
-    SDL_Texture* PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source, int width,
+    Prepared* PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source, int width,
                               int height);
     void DropPrepared(Entry& entry, bool all);
     void DropOldestPrepared(Entry& entry);
@@ -105,6 +118,13 @@ private:
     std::vector<float> cutsU_;
     std::vector<float> cutsV_;
     std::vector<SDL_Vertex> geometry_;
+    // The clip in force on the current target, in SDL's pixels (y down).
+    SDL_Rect clip_{};
+    bool clipped_ = false;
+    // SDL has draws queued that have not reached the pixels yet.
+    bool sdlQueued_ = false;
+    // Whole-frame translucent fills waiting to be blended together.
+    std::vector<SoftwareBlend::Layer> dims_;
 };
 
 }  // namespace Engine
