@@ -33,7 +33,11 @@ PixelImage::PixelImage(int width, int height, Color fill)
 void PixelImage::Reset(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
-    bytes_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    // A buffer that has to grow again grows with room to spare: a counter's picture widens one
+    // digit at a time.
+    if (size > bytes_.capacity() && bytes_.capacity() > 0) bytes_.reserve(size + size / 2);
+    bytes_.assign(size, 0);
 }
 
 Color PixelImage::GetPixel(int x, int y) const {
