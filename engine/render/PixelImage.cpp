@@ -30,6 +30,16 @@ PixelImage::PixelImage(int width, int height, Color fill)
     for (std::size_t i = 0; i < bytes_.size(); i += 4) std::memcpy(&bytes_[i], px, 4);
 }
 
+void PixelImage::Reset(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    const std::size_t size = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
+    // A buffer that has to grow again grows with room to spare: a counter's picture widens one
+    // digit at a time.
+    if (size > bytes_.capacity() && bytes_.capacity() > 0) bytes_.reserve(size + size / 2);
+    bytes_.assign(size, 0);
+}
+
 Color PixelImage::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const std::size_t i = (static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;

@@ -20,6 +20,8 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // Makes the picture width x height and clear, keeping its buffer when it is big enough.
+    void Reset(int width, int height);
     bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
 
     // Out of range reads give clear black.

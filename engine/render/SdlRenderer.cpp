@@ -163,7 +163,6 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
             return &e;
         }
         DestroyEntry(e);
-        textures_.erase(it);
     }
     SDL_Texture* native = nullptr;
     if (texture.IsRenderTarget()) {
@@ -177,22 +176,29 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
             SDL_SetRenderTarget(renderer_, previous);
         }
     } else {
-        if (!texture.IsReadable()) return nullptr;
+        if (!texture.IsReadable()) {
+            if (it != textures_.end()) textures_.erase(it);
+            return nullptr;
+        }
         native = MakeStatic(texture.Pixels());
     }
     if (!native) {
+        if (it != textures_.end()) textures_.erase(it);
         Report::Send(Severity::Error, "Could not make a GPU copy of texture '" + texture.GetName() + "': " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     ++stats_.textureUploads;
-    Entry entry;
+    // A texture seen before keeps its entry (and its list of prepared copies), so a text that
+    // changes size every frame makes no new node.
+    Entry& entry = it != textures_.end() ? it->second : textures_[&texture];
     entry.life = texture.Life();
     entry.version = texture.Version();
     entry.colour = native;
+    entry.grey = nullptr;
     entry.width = texture.Width();
     entry.height = texture.Height();
-    return &(textures_[&texture] = entry);
+    return &entry;
 }
 
 SDL_Texture* SdlRenderer::MakeStatic(const PixelImage& pixels) {
@@ -456,16 +462,26 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
         entry.prepared.push_back({key, grey, source, width, height, {}, nullptr, frame_});
         return nullptr;
     }
-    PixelImage pixels = grey ? texture.Pixels().Greyscale() : texture.Pixels();
+    // Made in buffers kept between copies: a fading tint asks for a new copy every frame.
+    if (grey)
+        preparedPixels_ = texture.Pixels().Greyscale();
+    else
+        preparedPixels_ = texture.Pixels();
+    PixelImage* made = &preparedPixels_;
     if (scaled) {
-        SDL_Surface* from = pixels.ToSurface();
-        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        const bool ok = from && to && SDL_SoftStretchLinear(from, &source, to, nullptr) == 0;
-        if (ok) pixels = PixelImage::FromSurface(to);
-        if (from) SDL_FreeSurface(from);
-        if (to) SDL_FreeSurface(to);
+        preparedScaled_.Reset(width, height);
+        PixelImage& from = preparedPixels_;
+        SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(from.Bytes().data(), from.Width(), from.Height(), 32, from.Width() * 4,
+                                                             SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(preparedScaled_.Bytes().data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+        const bool ok = in && out && SDL_SoftStretchLinear(in, &source, out, nullptr) == 0;
+        if (in) SDL_FreeSurface(in);
+        if (out) SDL_FreeSurface(out);
         if (!ok) return nullptr;
+        made = &preparedScaled_;
     }
+    PixelImage& pixels = *made;
     auto& bytes = pixels.Bytes();
     if (key != 0xFFFFFFFFu) {
         const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};

@@ -11,6 +11,7 @@
 #include <SDL_render.h>
 
 #include "engine/core/Object.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareBlend.h"
 
@@ -113,6 +114,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     std::unordered_map<const Texture*, Entry> textures_;
     std::vector<std::uint8_t> convertScratch_;
+    PixelImage preparedPixels_;
+    PixelImage preparedScaled_;
     std::uint64_t frame_ = 0;
     // Kept between draws: tiled quads and triangle batches allocate nothing once warm.
     std::vector<float> cutsU_;

@@ -14,6 +14,36 @@ namespace Engine {
 namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 bool SameRgb(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Copies (does not blend: blending onto the clear picture would darken the glyphs' edges) a line's
+// rendered glyphs into the picture with their top-left at (x, y), cut to the picture.
+void CopyInto(PixelImage& picture, SDL_Surface* glyphs, int x, int y) {
+    SDL_Surface* argb = glyphs;
+    if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) return;
+    }
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(picture.Width(), x + argb->w), y1 = std::min(picture.Height(), y + argb->h);
+    if (x0 < x1 && y0 < y1) {
+        SDL_LockSurface(argb);
+        std::uint8_t* bytes = picture.Bytes().data();
+        const std::size_t stride = static_cast<std::size_t>(picture.Width()) * 4;
+        for (int row = y0; row < y1; ++row) {
+            const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + (row - y) * argb->pitch) + (x0 - x);
+            std::uint8_t* dst = bytes + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(x0) * 4;
+            for (int col = x0; col < x1; ++col, ++src, dst += 4) {
+                const Uint32 p = *src;
+                dst[0] = static_cast<std::uint8_t>(p >> 16);
+                dst[1] = static_cast<std::uint8_t>(p >> 8);
+                dst[2] = static_cast<std::uint8_t>(p);
+                dst[3] = static_cast<std::uint8_t>(p >> 24);
+            }
+        }
+        SDL_UnlockSurface(argb);
+    }
+    if (argb != glyphs) SDL_FreeSurface(argb);
+}
 }  // namespace
 
 void TextBlock::Set(const std::string& text, const TextSettings& settings, glm::vec2 boxSize) {
@@ -34,7 +64,7 @@ void TextBlock::Set(const std::string& text, const TextSettings& settings, glm::
 
 const TextLayoutResult& TextBlock::Layout() {
     if (layoutDirty_) {
-        layout_ = TextLayout::Layout(text_, settings_, boxSize_);
+        TextLayout::LayoutInto(text_, settings_, boxSize_, layout_);
         ++layoutsDone_;
         layoutDirty_ = false;
         pictureDirty_ = true;
@@ -78,9 +108,7 @@ void TextBlock::Render(const Color& color) {
         return;
     }
     pictureOrigin_ = {minX, layout.top};
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!canvas) return;
-    SDL_FillRect(canvas, nullptr, 0);
+    spare_.Reset(width, height);
     // Without colour tags the lines are white and take their colour when drawn, so a colour fade
     // never renders the text again.
     const SDL_Color plain = layout.hasColorTags ? SDL_Color{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255}
@@ -92,17 +120,12 @@ void TextBlock::Render(const Color& color) {
             if (run.color) c = {ToByte(run.color->r), ToByte(run.color->g), ToByte(run.color->b), ToByte(run.color->a)};
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), c);
             if (!glyphs) continue;
-            // Copied, not blended: blending onto the clear canvas would darken the glyphs' edges.
-            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-            SDL_Rect at{static_cast<int>(std::lround(line.x - minX + run.x)), static_cast<int>(std::lround(line.top - layout.top)), 0, 0};
-            SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+            CopyInto(spare_, glyphs, static_cast<int>(std::lround(line.x - minX + run.x)), static_cast<int>(std::lround(line.top - layout.top)));
             SDL_FreeSurface(glyphs);
         }
     }
-    PixelImage pixels = PixelImage::FromSurface(canvas);
-    SDL_FreeSurface(canvas);
     if (!picture_) picture_ = std::make_unique<Texture>(PixelImage(), "Text");
-    picture_->SetPixels(std::move(pixels));
+    picture_->SwapPixels(spare_);
 }
 
 const std::vector<TextGlyph>& TextBlock::Glyphs(const Color& color) {
@@ -119,7 +142,8 @@ void TextBlock::FindGlyphs() {
     const float pw = static_cast<float>(picture_->Width()), ph = static_cast<float>(picture_->Height());
     const float glyphHeight = static_cast<float>(TTF_FontHeight(font));
     const float ascent = static_cast<float>(TTF_FontAscent(font));
-    std::string prefix;
+    // Kept between calls: a label that moves its characters may change its text every frame.
+    thread_local std::string prefix;
     for (const auto& line : layout_.lines) {
         const float top = line.top - layout_.top;
         for (const auto& run : line.runs) {

@@ -76,6 +76,8 @@ private:
     TextLayoutResult layout_{};
     glm::vec2 preferred_{0.0f};
     std::unique_ptr<Texture> picture_;
+    // The picture's previous pixels, drawn over for the next change.
+    PixelImage spare_;
     // Where the picture's top-left sits in the box: pixels right of its left, down from its top.
     glm::vec2 pictureOrigin_{0.0f};
     Color pictureColor_{};

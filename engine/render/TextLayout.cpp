@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -19,6 +20,28 @@ namespace Engine {
 namespace {
 constexpr float kUnbounded = 1e9f;
 
+// An open font: what was asked for (the name before resolving), style and size.
+struct FontKey {
+    std::string font;
+    int style = 0;
+    int size = 0;
+};
+struct FontKeyView {
+    std::string_view font;
+    int style = 0;
+    int size = 0;
+};
+// Compares stored and looked-up keys alike, so a lookup builds no string.
+struct FontKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        if (a.size != b.size) return a.size < b.size;
+        if (a.style != b.style) return a.style < b.style;
+        return std::string_view(a.font) < std::string_view(b.font);
+    }
+};
+
 struct FontState {
     bool triedInit = false;
     bool ready = false;
@@ -26,7 +49,7 @@ struct FontState {
     // Lower-case file stem to file, first folder first.
     std::map<std::string, std::string> index;
     std::vector<std::string> folders;
-    std::map<std::string, TTF_Font*> open;
+    std::map<FontKey, TTF_Font*, FontKeyLess> open;
     std::set<std::string> reported;
     bool reportedNone = false;
     std::uint64_t layouts = 0;
@@ -176,35 +199,71 @@ struct Piece {
     std::optional<Color> color;
 };
 
-std::vector<Piece> Parse(const std::string& text, bool rich, bool& hasColor) {
+enum class TokenKind { Word, Space, Break };
+struct Token {
+    TokenKind kind = TokenKind::Word;
+    std::string text;
+    std::optional<Color> color;
+    float width = 0.0f;
+    // A word right after another word, with no space between (a colour change mid-word).
+    bool glued = false;
+};
+
+// Buffers a layout works in, kept between layouts so a text that changes every frame allocates
+// nothing once they have grown to its size. Vectors only ever grow; the counts say what is in use.
+struct Scratch {
     std::vector<Piece> pieces;
-    std::vector<Color> stack;
+    std::size_t pieceCount = 0;
+    std::vector<Color> colors;
+    std::vector<Token> tokens;
+    std::size_t tokenCount = 0;
+    // Per line, the tokens it holds (indices into tokens), flat; lineEnds[i] ends line i.
+    std::vector<std::size_t> lineTokens;
+    std::vector<std::size_t> lineEnds;
+    std::string rest;
+    std::string tag;
+    TextLayoutResult trial;
+    TextLayoutResult measured;
+};
+Scratch& Scratchpad() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+void Parse(const std::string& text, bool rich, bool& hasColor, Scratch& s) {
+    s.pieceCount = 0;
+    s.colors.clear();
     hasColor = false;
     auto current = [&]() -> std::optional<Color> {
-        if (stack.empty()) return std::nullopt;
-        return stack.back();
+        if (s.colors.empty()) return std::nullopt;
+        return s.colors.back();
     };
-    auto append = [&](std::string_view s) {
-        if (pieces.empty() || pieces.back().color != current()) pieces.push_back({std::string(), current()});
-        pieces.back().text.append(s);
+    auto append = [&](std::string_view part) {
+        if (s.pieceCount == 0 || s.pieces[s.pieceCount - 1].color != current()) {
+            if (s.pieceCount == s.pieces.size()) s.pieces.emplace_back();
+            Piece& p = s.pieces[s.pieceCount++];
+            p.text.clear();
+            p.color = current();
+        }
+        s.pieces[s.pieceCount - 1].text.append(part);
     };
     std::size_t i = 0;
     while (i < text.size()) {
         if (rich && text[i] == '<') {
             const std::size_t close = text.find('>', i + 1);
             if (close != std::string::npos) {
-                const std::string tag = text.substr(i + 1, close - i - 1);
-                const std::string lower = Lower(tag);
+                s.tag.assign(text, i + 1, close - i - 1);
+                const std::string lower = Lower(s.tag);
                 bool handled = true;
                 if (lower.rfind("color=", 0) == 0) {
-                    if (auto c = ParseColor(tag.substr(6))) {
-                        stack.push_back(*c);
+                    if (auto c = ParseColor(s.tag.substr(6))) {
+                        s.colors.push_back(*c);
                         hasColor = true;
                     } else {
                         handled = false;
                     }
                 } else if (lower == "/color") {
-                    if (!stack.empty()) stack.pop_back();
+                    if (!s.colors.empty()) s.colors.pop_back();
                     else handled = false;
                 } else if (lower != "b" && lower != "/b" && lower != "i" && lower != "/i") {
                     handled = false;
@@ -220,18 +279,47 @@ std::vector<Piece> Parse(const std::string& text, bool rich, bool& hasColor) {
         append(std::string_view(text).substr(i, end - i));
         i = end;
     }
-    return pieces;
 }
 
-enum class TokenKind { Word, Space, Break };
-struct Token {
-    TokenKind kind = TokenKind::Word;
-    std::string text;
-    std::optional<Color> color;
-    float width = 0.0f;
-    // A word right after another word, with no space between (a colour change mid-word).
-    bool glued = false;
+// Widths of short words by open font, so the words a changing text keeps ("Day", "$", a space)
+// are not shaped again each time. Fonts stay open for the run, so their handles are stable keys.
+class WidthCache {
+public:
+    // The cached width, or a negative number.
+    float Find(TTF_Font* font, std::string_view word) const {
+        if (word.size() > kLongest) return -1.0f;
+        const Slot& slot = slots_[SlotOf(font, word)];
+        return slot.font == font && std::string_view(slot.bytes, slot.length) == word ? slot.width : -1.0f;
+    }
+    void Keep(TTF_Font* font, std::string_view word, float width) {
+        if (word.size() > kLongest) return;
+        Slot& slot = slots_[SlotOf(font, word)];
+        slot.font = font;
+        slot.length = static_cast<std::uint8_t>(word.size());
+        std::copy(word.begin(), word.end(), slot.bytes);
+        slot.width = width;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::size_t kLongest = 19;
+    struct Slot {
+        TTF_Font* font = nullptr;
+        float width = 0.0f;
+        std::uint8_t length = 0;
+        char bytes[kLongest];
+    };
+    static std::size_t SlotOf(TTF_Font* font, std::string_view word) {
+        std::uint64_t h = 1469598103934665603ull ^ reinterpret_cast<std::uintptr_t>(font);
+        for (unsigned char c : word) h = (h ^ c) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ (h >> 29)) % kSlots;
+    }
+    std::array<Slot, kSlots> slots_{};
 };
+WidthCache& Widths() {
+    thread_local WidthCache cache;
+    return cache;
+}
 
 class Measurer {
 public:
@@ -239,8 +327,11 @@ public:
     float Width(const std::string& s) const {
         if (s.empty()) return 0.0f;
         if (!font_) return 0.55f * static_cast<float>(size_) * static_cast<float>(TextLayout::CharacterCount(s));
+        WidthCache& cache = Widths();
+        if (const float known = cache.Find(font_, s); known >= 0.0f) return known;
         int w = 0, h = 0;
         TTF_SizeUTF8(font_, s.c_str(), &w, &h);
+        cache.Keep(font_, s, static_cast<float>(w));
         return static_cast<float>(w);
     }
     float LineSkip() const { return font_ ? static_cast<float>(TTF_FontLineSkip(font_)) : 1.2f * static_cast<float>(size_); }
@@ -262,13 +353,27 @@ private:
     int size_;
 };
 
-std::vector<Token> Tokenise(const std::vector<Piece>& pieces, const Measurer& m) {
-    std::vector<Token> tokens;
-    for (const auto& piece : pieces) {
+// A fresh token at the end of the scratch list (its buffers reused).
+Token& NewToken(Scratch& s) {
+    if (s.tokenCount == s.tokens.size()) s.tokens.emplace_back();
+    Token& tok = s.tokens[s.tokenCount++];
+    tok.kind = TokenKind::Word;
+    tok.text.clear();
+    tok.color.reset();
+    tok.width = 0.0f;
+    tok.glued = false;
+    return tok;
+}
+
+void Tokenise(const Measurer& m, Scratch& s) {
+    s.tokenCount = 0;
+    for (std::size_t p = 0; p < s.pieceCount; ++p) {
+        const Piece& piece = s.pieces[p];
         const std::string& t = piece.text;
         std::size_t i = 0;
         while (i < t.size()) {
-            Token tok;
+            const bool afterWord = s.tokenCount > 0 && s.tokens[s.tokenCount - 1].kind == TokenKind::Word;
+            Token& tok = NewToken(s);
             tok.color = piece.color;
             if (t[i] == '\n') {
                 tok.kind = TokenKind::Break;
@@ -283,70 +388,68 @@ std::vector<Token> Tokenise(const std::vector<Piece>& pieces, const Measurer& m)
             } else {
                 std::size_t j = i;
                 while (j < t.size() && t[j] != ' ' && t[j] != '\t' && t[j] != '\r' && t[j] != '\n') ++j;
-                tok.text = t.substr(i, j - i);
-                tok.glued = !tokens.empty() && tokens.back().kind == TokenKind::Word;
+                tok.text.assign(t, i, j - i);
+                tok.glued = afterWord;
                 i = j;
             }
             tok.width = m.Width(tok.text);
-            tokens.push_back(std::move(tok));
         }
     }
-    return tokens;
 }
 
-struct LineTokens {
-    std::vector<Token> tokens;
-};
-
-void TrimTrailingSpaces(LineTokens& line) {
-    while (!line.tokens.empty() && line.tokens.back().kind == TokenKind::Space) line.tokens.pop_back();
-}
-
-float WidthOf(const LineTokens& line) {
-    float w = 0.0f;
-    for (auto& t : line.tokens) w += t.width;
-    return w;
-}
-
-TextLayoutResult LayoutAt(const std::vector<Piece>& pieces, bool hasColor, const TextSettings& settings, int size, glm::vec2 box) {
-    TextLayoutResult result;
+// Breaks and places the parsed pieces at one font size, into `result` (its buffers reused).
+void LayoutAt(Scratch& s, bool hasColor, const TextSettings& settings, int size, glm::vec2 box, TextLayoutResult& result) {
     result.fontSize = size;
     result.hasColorTags = hasColor;
     TTF_Font* font = TextFonts::Get(settings.font, settings.style, size);
     const Measurer m(font, size);
     result.lineHeight = m.LineSkip() * (settings.lineSpacing > 0.0f ? settings.lineSpacing : 1.0f);
-    const std::vector<Token> tokens = Tokenise(pieces, m);
+    Tokenise(m, s);
+    // Parts of words broken to fit are added after the text's own tokens.
+    const std::size_t textTokens = s.tokenCount;
     const float maxWidth = settings.wrap ? std::max(box.x, 1.0f) : kUnbounded;
     bool brokeWord = false;
 
-    std::vector<LineTokens> lines(1);
-    auto lineWidth = [&] { return WidthOf(lines.back()); };
+    s.lineTokens.clear();
+    s.lineEnds.clear();
+    std::size_t lineStart = 0;
+    auto lineEmpty = [&] { return s.lineTokens.size() == lineStart; };
+    auto lineWidth = [&] {
+        float w = 0.0f;
+        for (std::size_t k = lineStart; k < s.lineTokens.size(); ++k) w += s.tokens[s.lineTokens[k]].width;
+        return w;
+    };
     auto hasContent = [&] {
-        return std::any_of(lines.back().tokens.begin(), lines.back().tokens.end(), [](auto& t) { return t.kind == TokenKind::Word; });
+        for (std::size_t k = lineStart; k < s.lineTokens.size(); ++k)
+            if (s.tokens[s.lineTokens[k]].kind == TokenKind::Word) return true;
+        return false;
+    };
+    auto trimTrailingSpaces = [&] {
+        while (!lineEmpty() && s.tokens[s.lineTokens.back()].kind == TokenKind::Space) s.lineTokens.pop_back();
     };
     auto newLine = [&] {
-        TrimTrailingSpaces(lines.back());
-        lines.emplace_back();
+        trimTrailingSpaces();
+        s.lineEnds.push_back(s.lineTokens.size());
+        lineStart = s.lineTokens.size();
     };
-    for (std::size_t i = 0; i < tokens.size();) {
-        const Token& tok = tokens[i];
-        if (tok.kind == TokenKind::Break) {
+    for (std::size_t i = 0; i < textTokens;) {
+        const TokenKind kind = s.tokens[i].kind;
+        if (kind == TokenKind::Break) {
             newLine();
             ++i;
             continue;
         }
-        if (tok.kind == TokenKind::Space) {
+        if (kind == TokenKind::Space) {
             // Spaces where a wrapped line starts are dropped.
-            if (!(settings.wrap && lines.size() > 1 && lines.back().tokens.empty() && i > 0 &&
-                  tokens[i - 1].kind != TokenKind::Break))
-                lines.back().tokens.push_back(tok);
+            if (!(settings.wrap && !s.lineEnds.empty() && lineEmpty() && i > 0 && s.tokens[i - 1].kind != TokenKind::Break))
+                s.lineTokens.push_back(i);
             ++i;
             continue;
         }
         // A word and the words glued to it move to a new line together.
         std::size_t end = i + 1;
-        float unit = tok.width;
-        while (end < tokens.size() && tokens[end].kind == TokenKind::Word && tokens[end].glued) unit += tokens[end++].width;
+        float unit = s.tokens[i].width;
+        while (end < textTokens && s.tokens[end].kind == TokenKind::Word && s.tokens[end].glued) unit += s.tokens[end++].width;
         if (settings.wrap && hasContent() && lineWidth() + unit > maxWidth + 0.01f) {
             newLine();
         }
@@ -354,44 +457,67 @@ TextLayoutResult LayoutAt(const std::vector<Piece>& pieces, bool hasColor, const
             // Longer than the box: break inside the word.
             brokeWord = true;
             for (std::size_t k = i; k < end; ++k) {
-                std::string rest = tokens[k].text;
-                while (!rest.empty()) {
+                s.rest = s.tokens[k].text;
+                while (!s.rest.empty()) {
                     const float room = maxWidth - lineWidth();
-                    std::size_t bytes = m.FitBytes(rest, room);
-                    Token part = tokens[k];
-                    part.text = rest.substr(0, bytes);
+                    const std::size_t bytes = m.FitBytes(s.rest, room);
+                    // Made before the token it copies is looked up again: the list may move.
+                    Token& part = NewToken(s);
+                    const Token& whole = s.tokens[k];
+                    part.kind = whole.kind;
+                    part.color = whole.color;
+                    part.glued = whole.glued;
+                    part.text.assign(s.rest, 0, bytes);
                     part.width = m.Width(part.text);
                     if (part.width > room + 0.01f && hasContent()) {
+                        --s.tokenCount;
                         newLine();
                         continue;
                     }
-                    lines.back().tokens.push_back(part);
-                    rest.erase(0, bytes);
-                    if (!rest.empty()) newLine();
+                    s.lineTokens.push_back(s.tokenCount - 1);
+                    s.rest.erase(0, bytes);
+                    if (!s.rest.empty()) newLine();
                 }
             }
         } else {
-            for (std::size_t k = i; k < end; ++k) lines.back().tokens.push_back(tokens[k]);
+            for (std::size_t k = i; k < end; ++k) s.lineTokens.push_back(k);
         }
         i = end;
     }
-    TrimTrailingSpaces(lines.back());
+    trimTrailingSpaces();
+    s.lineEnds.push_back(s.lineTokens.size());
 
+    // The result's lines and runs are overwritten in place, so their strings keep their buffers.
+    const std::size_t lineCount = s.lineEnds.size();
+    if (result.lines.size() < lineCount) result.lines.resize(lineCount);
     float widest = 0.0f;
-    for (std::size_t li = 0; li < lines.size(); ++li) {
-        TextLine line;
+    std::size_t from = 0;
+    for (std::size_t li = 0; li < lineCount; ++li) {
+        TextLine& line = result.lines[li];
         line.top = static_cast<float>(li) * result.lineHeight;
+        std::size_t runs = 0;
         float x = 0.0f;
-        for (auto& t : lines[li].tokens) {
-            if (line.runs.empty() || line.runs.back().color != t.color) line.runs.push_back({std::string(), t.color, x, 0.0f});
-            line.runs.back().text += t.text;
-            line.runs.back().width += t.width;
+        for (std::size_t k = from; k < s.lineEnds[li]; ++k) {
+            const Token& t = s.tokens[s.lineTokens[k]];
+            if (runs == 0 || line.runs[runs - 1].color != t.color) {
+                if (runs == line.runs.size()) line.runs.emplace_back();
+                TextRun& run = line.runs[runs++];
+                run.text.clear();
+                run.color = t.color;
+                run.x = x;
+                run.width = 0.0f;
+            }
+            TextRun& run = line.runs[runs - 1];
+            run.text += t.text;
+            run.width += t.width;
             x += t.width;
         }
+        line.runs.resize(runs);
         line.width = x;
         widest = std::max(widest, x);
-        result.lines.push_back(std::move(line));
+        from = s.lineEnds[li];
     }
+    result.lines.resize(lineCount);
     result.contentSize = {widest, static_cast<float>(result.lines.size()) * result.lineHeight};
     result.fits = result.contentSize.y <= box.y + 0.5f && !brokeWord && (settings.wrap || widest <= box.x + 0.5f);
 
@@ -402,7 +528,6 @@ TextLayoutResult LayoutAt(const std::vector<Piece>& pieces, bool hasColor, const
         line.x = column == 0 ? 0.0f : column == 1 ? (box.x - line.width) * 0.5f : box.x - line.width;
         line.top += result.top;
     }
-    return result;
 }
 }  // namespace
 
@@ -411,9 +536,8 @@ TTF_Font* TextFonts::Get(const std::string& font, FontStyle style, int size) {
     size = std::clamp(size, 1, 1000);
     auto& s = State();
     // Keyed by what was asked, so a frame's many lookups skip resolving the file again.
-    std::string key = font;
-    key.append(1, '#').append(std::to_string(static_cast<int>(style))).append(1, '#').append(std::to_string(size));
-    if (auto it = s.open.find(key); it != s.open.end()) return it->second;
+    const FontKeyView wanted{font, static_cast<int>(style), size};
+    if (auto it = s.open.find(wanted); it != s.open.end()) return it->second;
     bool synthetic = false;
     const std::string file = ResolveFont(font, style, synthetic);
     if (file.empty()) return nullptr;
@@ -423,27 +547,38 @@ TTF_Font* TextFonts::Get(const std::string& font, FontStyle style, int size) {
         return nullptr;
     }
     if (synthetic) TTF_SetFontStyle(handle, SdlStyle(style));
-    s.open.emplace(std::move(key), handle);
+    s.open.emplace(FontKey{font, static_cast<int>(style), size}, handle);
     return handle;
 }
 
 TextLayoutResult TextLayout::Layout(const std::string& text, const TextSettings& settings, glm::vec2 boxSize) {
+    TextLayoutResult result;
+    LayoutInto(text, settings, boxSize, result);
+    return result;
+}
+
+void TextLayout::LayoutInto(const std::string& text, const TextSettings& settings, glm::vec2 boxSize, TextLayoutResult& out) {
     ++State().layouts;
+    Scratch& s = Scratchpad();
     bool hasColor = false;
-    const std::vector<Piece> pieces = Parse(text, settings.richText, hasColor);
-    if (!settings.autoSize) return LayoutAt(pieces, hasColor, settings, std::max(1, settings.fontSize), boxSize);
+    Parse(text, settings.richText, hasColor, s);
+    if (!settings.autoSize) {
+        LayoutAt(s, hasColor, settings, std::max(1, settings.fontSize), boxSize, out);
+        return;
+    }
     int lo = std::max(1, std::min(settings.minSize, settings.maxSize)), hi = std::max(1, std::max(settings.minSize, settings.maxSize));
     int best = lo;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        if (LayoutAt(pieces, hasColor, settings, mid, boxSize).fits) {
+        LayoutAt(s, hasColor, settings, mid, boxSize, s.trial);
+        if (s.trial.fits) {
             best = mid;
             lo = mid + 1;
         } else {
             hi = mid - 1;
         }
     }
-    return LayoutAt(pieces, hasColor, settings, best, boxSize);
+    LayoutAt(s, hasColor, settings, best, boxSize, out);
 }
 
 glm::vec2 TextLayout::PreferredSize(const std::string& text, const TextSettings& settings, float wrapWidth) {
@@ -453,7 +588,9 @@ glm::vec2 TextLayout::PreferredSize(const std::string& text, const TextSettings&
     s.fontSize = size;
     s.wrap = settings.wrap && wrapWidth > 0.0f;
     s.alignment = TextAlignment::UpperLeft;
-    return Layout(text, s, {s.wrap ? wrapWidth : kUnbounded, kUnbounded}).contentSize;
+    TextLayoutResult& measured = Scratchpad().measured;
+    LayoutInto(text, s, {s.wrap ? wrapWidth : kUnbounded, kUnbounded}, measured);
+    return measured.contentSize;
 }
 
 std::size_t TextLayout::CharacterCount(std::string_view text) {
@@ -472,8 +609,10 @@ std::size_t TextLayout::CharacterBytes(std::string_view text, std::size_t at) {
 
 std::string TextLayout::PlainText(const std::string& text, bool richText) {
     bool hasColor = false;
+    Scratch& s = Scratchpad();
+    Parse(text, richText, hasColor, s);
     std::string out;
-    for (auto& p : Parse(text, richText, hasColor)) out += p.text;
+    for (std::size_t i = 0; i < s.pieceCount; ++i) out += s.pieces[i].text;
     return out;
 }
 

@@ -83,6 +83,9 @@ class TextLayout {
 public:
     // Breaks and places the text in a box of this size in pixels.
     static TextLayoutResult Layout(const std::string& text, const TextSettings& settings, glm::vec2 boxSize);
+    // The same into a result kept by the caller, whose lines and runs are reused: a text laid out
+    // again and again allocates nothing once its buffers have grown.
+    static void LayoutInto(const std::string& text, const TextSettings& settings, glm::vec2 boxSize, TextLayoutResult& out);
     // The size the text wants: unwrapped when wrapWidth <= 0, else wrapped to it. Auto-size uses maxSize.
     static glm::vec2 PreferredSize(const std::string& text, const TextSettings& settings, float wrapWidth = 0.0f);
     // The text without its tags.

@@ -33,6 +33,14 @@ void Texture::SetPixels(PixelImage pixels) {
     ++version_;
 }
 
+void Texture::SwapPixels(PixelImage& pixels) {
+    std::swap(pixels_, pixels);
+    width_ = pixels_.Width();
+    height_ = pixels_.Height();
+    readable_ = !pixels_.IsEmpty();
+    ++version_;
+}
+
 bool Texture::IsOpaque() const {
     if (opaqueVersion_ != version_) {
         opaqueVersion_ = version_;

@@ -31,6 +31,8 @@ public:
     Color GetPixel(int x, int y) const { return pixels_.GetPixel(x, y); }
     // Replaces the pixels; renderers upload them again on next use.
     void SetPixels(PixelImage pixels);
+    // The same, handing the old pixels back in `pixels`, so a picture redrawn often reuses its buffers.
+    void SwapPixels(PixelImage& pixels);
 
     // True when every pixel is fully opaque (readable textures only); worked out once per version.
     bool IsOpaque() const;

@@ -124,7 +124,12 @@ std::vector<CultureDish*> FarmManager::CleanedCultureDishes() const {
     return out;
 }
 
-int FarmManager::NumberOfUnlockedDishes() const { return static_cast<int>(UnlockedDishes().size()); }
+int FarmManager::NumberOfUnlockedDishes() const {
+    int n = 0;
+    for (const auto& dish : cultureDishes)
+        if (dish && dish->HasBeenUnlocked()) ++n;
+    return n;
+}
 
 std::vector<CultureDish*> FarmManager::UnlockedDishes() const {
     std::vector<CultureDish*> out;

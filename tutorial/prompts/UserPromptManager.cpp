@@ -22,8 +22,13 @@ namespace {
     if (UserPromptManager::Exist()) UserPromptManager::instance->UpdatePromptTimes(false);
 }, true);
 
-std::vector<Farm::CultureDish*> Dishes() {
-    return Farm::FarmManager::Exist() ? Farm::FarmManager::instance->UnlockedDishes() : std::vector<Farm::CultureDish*>{};
+// Whether an unlocked dish passes the test. Walks the farm's own list: the checks run every tick.
+template <class Test>
+bool AnyUnlockedDish(Test test) {
+    if (!Farm::FarmManager::Exist()) return false;
+    for (const auto& dish : Farm::FarmManager::instance->CultureDishes())
+        if (dish && dish->HasBeenUnlocked() && test(*dish)) return true;
+    return false;
 }
 
 bool Growing(const Farm::CultureDish& dish) { return !dish.isDishCleaned() && dish.AliveCells() >= 1; }
@@ -123,19 +128,16 @@ bool UserPromptManager::IsNoProjectRunning() const {
 }
 
 bool UserPromptManager::DoCellsNeedFed() const {
-    for (const Farm::CultureDish* dish : Dishes()) {
-        if (!Growing(*dish)) continue;
-        const Farm::BaseCellData* type = dish->CurrentCellType();
-        if (type == nullptr || type->attachedEnum == Farm::BaseCellDataEnum::CELL_Unknown) continue;
-        if (dish->FeedPercent() <= feedLevelBeforePrompting) return true;
-    }
-    return false;
+    return AnyUnlockedDish([&](const Farm::CultureDish& dish) {
+        if (!Growing(dish)) return false;
+        const Farm::BaseCellData* type = dish.CurrentCellType();
+        if (type == nullptr || type->attachedEnum == Farm::BaseCellDataEnum::CELL_Unknown) return false;
+        return dish.FeedPercent() <= feedLevelBeforePrompting;
+    });
 }
 
 bool UserPromptManager::DoDishesHaveAliveCells() const {
-    for (const Farm::CultureDish* dish : Dishes())
-        if (Growing(*dish)) return true;
-    return false;
+    return AnyUnlockedDish([](const Farm::CultureDish& dish) { return Growing(dish); });
 }
 
 bool UserPromptManager::AreCellsUnhappy() const {
@@ -148,17 +150,15 @@ bool UserPromptManager::AreCellsUnhappy() const {
 }
 
 bool UserPromptManager::DoDishesHaveDeadCells() const {
-    for (const Farm::CultureDish* dish : Dishes())
-        if (!dish->isDishCleaned() && dish->DeadCells() > numDeadCellsBeforePrompting) return true;
-    return false;
+    return AnyUnlockedDish(
+        [&](const Farm::CultureDish& dish) { return !dish.isDishCleaned() && dish.DeadCells() > numDeadCellsBeforePrompting; });
 }
 
 bool UserPromptManager::DoCellsNeedAction() const {
     if (!hasUnlockedDifferentiation || !hasUnlockedSplitting) return false;
     if (!hasUnlockedDifferentiation->Value() || !hasUnlockedSplitting->Value()) return false;
-    for (const Farm::CultureDish* dish : Dishes())
-        if (Growing(*dish) && dish->TotalNumberOfCells() >= dishCapacityBeforePrompting) return true;
-    return false;
+    return AnyUnlockedDish(
+        [&](const Farm::CultureDish& dish) { return Growing(dish) && dish.TotalNumberOfCells() >= dishCapacityBeforePrompting; });
 }
 
 bool UserPromptManager::IsUserStuck() const {

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/TextBlock.h"
+#include "engine/render/TextFonts.h"
 
 namespace {
 
@@ -149,6 +156,116 @@ TEST(TextBlock, AnUnchangedTextIsNotLaidOutAgain) {
     block.Picture(Engine::Color::Red());
     EXPECT_EQ(picture->Version(), version);
     EXPECT_EQ(block.LayoutsDone(), before + 1);
+}
+
+void ExpectSameLayout(const Engine::TextLayoutResult& a, const Engine::TextLayoutResult& b, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(a.fontSize, b.fontSize);
+    EXPECT_EQ(a.lineHeight, b.lineHeight);
+    EXPECT_EQ(a.contentSize, b.contentSize);
+    EXPECT_EQ(a.top, b.top);
+    EXPECT_EQ(a.fits, b.fits);
+    EXPECT_EQ(a.hasColorTags, b.hasColorTags);
+    ASSERT_EQ(a.lines.size(), b.lines.size());
+    for (std::size_t l = 0; l < a.lines.size(); ++l) {
+        EXPECT_EQ(a.lines[l].x, b.lines[l].x);
+        EXPECT_EQ(a.lines[l].top, b.lines[l].top);
+        EXPECT_EQ(a.lines[l].width, b.lines[l].width);
+        ASSERT_EQ(a.lines[l].runs.size(), b.lines[l].runs.size());
+        for (std::size_t r = 0; r < a.lines[l].runs.size(); ++r) {
+            EXPECT_EQ(a.lines[l].runs[r].text, b.lines[l].runs[r].text);
+            EXPECT_EQ(a.lines[l].runs[r].color, b.lines[l].runs[r].color);
+            EXPECT_EQ(a.lines[l].runs[r].x, b.lines[l].runs[r].x);
+            EXPECT_EQ(a.lines[l].runs[r].width, b.lines[l].runs[r].width);
+        }
+    }
+}
+
+// The picture as SDL itself composes it: each run rendered and blitted (not blended) onto a clear
+// RGBA surface, the way texts were first drawn.
+std::vector<std::uint8_t> BlittedPicture(const Engine::TextLayoutResult& layout, const TextSettings& settings, int& width, int& height) {
+    float minX = 0.0f, maxX = 0.0f;
+    bool any = false;
+    for (auto& line : layout.lines) {
+        if (line.width <= 0.0f) continue;
+        minX = any ? std::min(minX, line.x) : line.x;
+        maxX = any ? std::max(maxX, line.x + line.width) : line.x + line.width;
+        any = true;
+    }
+    width = any ? static_cast<int>(std::ceil(maxX - minX)) + 2 : 0;
+    height = static_cast<int>(std::ceil(layout.contentSize.y));
+    TTF_Font* font = Engine::TextFonts::Get(settings.font, settings.style, layout.fontSize);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(canvas, nullptr, 0);
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (auto& line : layout.lines)
+        for (auto& run : line.runs) {
+            if (run.text.empty() || run.width <= 0.0f) continue;
+            SDL_Color c{255, 255, 255, 255};
+            if (run.color) c = {byte(run.color->r), byte(run.color->g), byte(run.color->b), byte(run.color->a)};
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.text.c_str(), c);
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            SDL_Rect at{static_cast<int>(std::lround(line.x - minX + run.x)), static_cast<int>(std::lround(line.top - layout.top)), 0, 0};
+            SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&bytes[static_cast<std::size_t>(y) * width * 4], static_cast<Uint8*>(canvas->pixels) + y * canvas->pitch,
+                    static_cast<std::size_t>(width) * 4);
+    SDL_FreeSurface(canvas);
+    return bytes;
+}
+
+// One label given text after text, as a counter or a changing caption is: each layout and picture
+// equals a fresh block's, and each picture is what SDL's own blits make of the same runs.
+TEST(TextBlock, AChangedTextEqualsAFreshLayoutAndPicture) {
+    TextSettings wrapped = Sized(22);
+    TextSettings centred = Sized(30);
+    centred.alignment = Engine::TextAlignment::MiddleCenter;
+    TextSettings fitted = Sized(20);
+    fitted.autoSize = true;
+    fitted.minSize = 8;
+    fitted.maxSize = 48;
+    TextSettings bold = Sized(26);
+    bold.style = Engine::FontStyle::Bold;
+    bold.wrap = false;
+    struct Case {
+        std::string text;
+        TextSettings settings;
+        glm::vec2 box;
+    };
+    const std::vector<Case> cases = {
+        {"Cells 1439", centred, {340.0f, 80.0f}},
+        {"Cells 1440", centred, {340.0f, 80.0f}},
+        {"A much longer caption that wraps over several lines of the box", wrapped, {180.0f, 200.0f}},
+        {"Cells 7", centred, {340.0f, 80.0f}},
+        {"Supercalifragilisticexpialidocious", wrapped, {90.0f, 200.0f}},
+        {"Grant <color=#ff8800>+$1,200</color> and <color=green>three</color>\nnew lines\n\n  indented", wrapped, {400.0f, 200.0f}},
+        {"FREEZE THIS DISH?", fitted, {260.0f, 70.0f}},
+        {"\tTabbed <color=red>mid</color>word", bold, {200.0f, 40.0f}},
+        {"", centred, {340.0f, 80.0f}},
+        {"Cells 1439", centred, {340.0f, 80.0f}},
+    };
+    TextBlock reused;
+    for (const Case& c : cases) {
+        TextBlock fresh;
+        fresh.Set(c.text, c.settings, c.box);
+        reused.Set(c.text, c.settings, c.box);
+        ExpectSameLayout(reused.Layout(), fresh.Layout(), c.text);
+        ExpectSameLayout(reused.Layout(), TextLayout::Layout(c.text, c.settings, c.box), c.text);
+        EXPECT_EQ(reused.PreferredSize(), fresh.PreferredSize()) << c.text;
+        Engine::Texture* a = reused.Picture(Engine::Color::White());
+        Engine::Texture* b = fresh.Picture(Engine::Color::White());
+        ASSERT_EQ(a == nullptr, b == nullptr) << c.text;
+        if (!a) continue;
+        EXPECT_EQ(a->Pixels().Bytes(), b->Pixels().Bytes()) << c.text;
+        int w = 0, h = 0;
+        const std::vector<std::uint8_t> blitted = BlittedPicture(fresh.Layout(), c.settings, w, h);
+        EXPECT_EQ(a->Width(), w) << c.text;
+        EXPECT_EQ(a->Height(), h) << c.text;
+        EXPECT_EQ(a->Pixels().Bytes(), blitted) << c.text;
+    }
 }
 
 TEST(TextBlock, APictureHasInkWhereTheTextIs) {
