@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -311,6 +315,26 @@ TEST_F(Frame, AScreenshotIsAPngOfTheFrame) {
     EXPECT_TRUE(NearColour(read.GetPixel(50, 50), Color::Red()));
     EXPECT_TRUE(NearColour(read.GetPixel(5, 5), Color::Black()));
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+}
+
+TEST(Screenshot, ADeviceOrPipeIsWrittenToAndNotReplacedByAFile) {
+    Testing::TestWorld tw;
+    // A fifo stands in for /dev/null: held open both ways here, so writing to it does not block.
+    const std::string fifo = tw.DataDir() + "/shot.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(Engine::PixelImage(4, 4, Color::Red()).SavePng(fifo));
+    struct stat after {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    unsigned char head[8] = {};
+    EXPECT_EQ(::read(fd, head, sizeof head), 8);
+    EXPECT_EQ(head[1], 'P');
+    EXPECT_EQ(head[2], 'N');
+    EXPECT_EQ(head[3], 'G');
+    ::close(fd);
+    EXPECT_FALSE(std::filesystem::exists(fifo + ".tmp"));
 }
 
 TEST(Screenshot, AHeadlessRunDrawsInSoftwareAndWritesTheClosingScreenshot) {
