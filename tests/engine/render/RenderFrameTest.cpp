@@ -110,6 +110,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sorting,
                                            SortCase{"negative_orders", -3, -5.0f, -2, 5.0f, Color::Blue()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Frame, AVectorPictureOutsideACameraIsNotRasterisedForIt) {
+    // 32 pixels wide in the main camera; a close-up camera elsewhere would want it ten times larger.
+    Engine::Sprite* dot = Engine::Sprite::Load(RenderTesting::Asset("dot.svg"));
+    ASSERT_NE(dot, nullptr);
+    Engine::Node* node = tw.World().CreateNode("Dot");
+    node->GetTransform().SetLocalScale({20.0f, 20.0f, 1.0f});
+    node->AddComponent<Engine::SpriteRenderer>()->sprite = dot;
+    Engine::Camera* closeUp = MakeCamera("Close-up", 0.5f);
+    closeUp->GetNode().GetTransform().SetPosition({50.0f, 0.0f, -10.0f});
+    closeUp->depth = 1.0f;
+    closeUp->rect = {0.0f, 0.0f, 0.5f, 0.5f};
+    const auto loads = Engine::Texture::LoadCount();
+    for (int i = 0; i < 4; ++i) tw.Step();
+    EXPECT_EQ(Engine::Texture::LoadCount(), loads + 1) << "one rasterisation, for the camera that shows it";
+    const Engine::PixelImage frame = DrawnFrame();
+    EXPECT_TRUE(NearColour(frame.GetPixel(53, 53), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
+}
+
 TEST_F(Frame, TheCullingMaskHidesLayersAndBehindTheCameraIsNotDrawn) {
     auto* hidden = MakeSprite("Hidden", Color::Red(), 2.0f, {-2.5f, 0, 0});
     hidden->GetNode().layer = 5;
