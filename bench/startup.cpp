@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/UnattendedRun.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptPlayer.h"
@@ -119,7 +120,9 @@ BENCHMARK(BM_PeakMemoryAfterALabDay)->UseManualTime()->Unit(benchmark::kMillisec
 namespace {
 
 // The demo's way into the lab (window points of the 540 x 960 window): the consent, a new game in
-// slot 1, a scientist made, the welcome story tapped through line by line and closed.
+// slot 1, a scientist made, the welcome story tapped through line by line. At its last line the run
+// becomes one nobody watches, so the story closes and the tutorial's first day, whose lessons hold
+// the clock, goes on by itself to the day's end.
 constexpr const char* kThroughTheWelcome = R"(60 tap 270 670
 110 tap 270 430
 160 tap 270 520
@@ -130,8 +133,8 @@ constexpr const char* kThroughTheWelcome = R"(60 tap 270 670
 480 tap 270 300
 510 tap 270 300
 540 tap 270 300
-570 tap 270 899
 )";
+constexpr int kWelcomeAtItsLastLine = 560;
 
 // In a child process of its own, so that its peak is its own: 0 when the day ended.
 int DrawTheWelcomeAndADay() {
@@ -145,12 +148,13 @@ int DrawTheWelcomeAndADay() {
     if (!Engine::InputScript::Parse(kThroughTheWelcome, "welcome", script, errors)) return 3;
     Engine::ScriptPlayer::Install(world, script);
     world.LoadScene(Vornel::SceneNames::kFirst);
-    tw.Step(720);
+    tw.Step(kWelcomeAtItsLastLine);
     if (!Vornel::DaySimulator::Exist()) return 4;
+    Engine::UnattendedRun::Mark(world);
     bool ended = false;
     Engine::Subscription endOfDay = Vornel::DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
     Engine::Time::SetTimeScale(20.0f);
-    for (int frame = 0; frame < 2000 && !ended; ++frame) tw.Step();
+    for (int frame = 0; frame < 6000 && !ended; ++frame) tw.Step();
     return ended ? 0 : 5;
 }
 

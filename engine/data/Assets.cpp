@@ -35,6 +35,13 @@ std::string Lower(std::string s) {
     return s;
 }
 
+bool IsUnder(const fs::path& path, const fs::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
+        if (p == path.end() || *p != *f) return false;
+    return true;
+}
+
 void Index() {
     auto& s = S();
     if (s.indexed) return;
@@ -46,11 +53,22 @@ void Index() {
         Report::Send(Severity::Error, "Data folder '" + s.root + "' not found; no data assets can load");
         return;
     }
-    for (auto it = fs::recursive_directory_iterator(s.root, ec); !ec && it != fs::recursive_directory_iterator();
+    // The walk hands out paths that start with the root as given, so a file's place in the folder
+    // is its path less the root, with no look at the disk. The walk does not enter linked folders;
+    // a linked file counts only when what it leads to is inside the folder too.
+    const fs::path root(s.root);
+    fs::path realRoot;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
-        fs::path rel = fs::relative(it->path(), s.root, ec);
-        if (ec) continue;
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError)) continue;
+        if (it->is_symlink(entryError)) {
+            if (realRoot.empty()) realRoot = fs::canonical(root, entryError);
+            const fs::path target = fs::canonical(it->path(), entryError);
+            if (entryError || realRoot.empty() || !IsUnder(target, realRoot)) continue;
+        }
+        fs::path rel = it->path().lexically_relative(root);
+        if (rel.empty() || *rel.begin() == "..") continue;
         rel.replace_extension();
         s.index[Lower(rel.generic_string())].push_back(it->path().string());
     }
@@ -171,11 +189,9 @@ std::vector<DataAsset*> Assets::LoadAllUnder(const std::string& folder) {
     std::string prefix = Normalise(folder);
     if (!prefix.empty()) prefix += "/";
     std::vector<std::string> keys;
-    for (auto& [key, files] : S().index) {
-        if (key.rfind(prefix, 0) != 0) continue;
-        if (std::any_of(files.begin(), files.end(), [](auto& f) { return Extension(f) == ".json"; }))
-            keys.push_back(key);
-    }
+    for (auto it = S().index.lower_bound(prefix); it != S().index.end() && it->first.starts_with(prefix); ++it)
+        if (std::any_of(it->second.begin(), it->second.end(), [](auto& f) { return Extension(f) == ".json"; }))
+            keys.push_back(it->first);
     std::vector<DataAsset*> out;
     for (auto& key : keys)
         if (DataAsset* a = LoadAny(key)) out.push_back(a);
@@ -197,8 +213,8 @@ std::vector<std::string> Assets::FindFiles(const std::string& folder, const std:
     std::string prefix = Normalise(folder);
     if (!prefix.empty()) prefix += "/";
     std::vector<std::string> out;
-    for (auto& [key, files] : S().index) {
-        if (key.rfind(prefix, 0) != 0) continue;
+    for (auto it = S().index.lower_bound(prefix); it != S().index.end() && it->first.starts_with(prefix); ++it) {
+        const auto& [key, files] = *it;
         for (auto& ext : extensions)
             if (std::any_of(files.begin(), files.end(), [&](auto& f) { return Extension(f) == Lower(ext); })) {
                 out.push_back(key);

@@ -132,6 +132,16 @@ bool PixelImage::SavePng(const std::string& file) const {
         Report::Send(Severity::Error, std::string("Could not make a surface for '") + file + "': " + SDL_GetError());
         return false;
     }
+    // A device or a pipe (/dev/null, a shell's fifo) is written straight to: a rename would put a
+    // plain file in its place.
+    std::error_code ec;
+    const auto kind = std::filesystem::status(file, ec).type();
+    if (!ec && kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+        const bool streamed = IMG_SavePNG(s, file.c_str()) == 0;
+        SDL_FreeSurface(s);
+        if (!streamed) Report::Send(Severity::Error, "Could not write '" + file + "': " + IMG_GetError());
+        return streamed;
+    }
     // Written beside the target and renamed, so a crash never leaves half a picture.
     const std::string temporary = file + ".tmp";
     const bool written = IMG_SavePNG(s, temporary.c_str()) == 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +35,13 @@ void SpriteRenderer::Draw(const CameraDraw& draw) {
     const auto world = WorldCorners();
     QuadDraw quad;
     for (int i = 0; i < 4; ++i) quad.corners[i] = glm::vec2(draw.ToPixels(world[i]));
+    // Wholly outside what this camera shows: nothing to draw, and no picture to rasterise for a
+    // size only this camera would see it at (a close-up camera would otherwise ask every sprite of
+    // the world for a big copy, which the other cameras then ask back at their own size).
+    const Rect view = draw.camera.PixelRect();
+    glm::vec2 low = quad.corners[0], high = quad.corners[0];
+    for (const glm::vec2& c : quad.corners) low = glm::min(low, c), high = glm::max(high, c);
+    if (high.x <= view.x || high.y <= view.y || low.x >= view.XMax() || low.y >= view.YMax()) return;
     const glm::vec2 across = quad.corners[3] - quad.corners[0], up = quad.corners[1] - quad.corners[0];
     quad.texture = texture_.For(*s, std::sqrt(across.x * across.x + across.y * across.y), std::sqrt(up.x * up.x + up.y * up.y));
     if (!quad.texture) return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,42 @@ TEST_F(AssetStore, UnloadingLeavesOldReferencesReadingNone) {
     auto* again = Assets::Load<EngineTestNumber>("engine/numbers/VAR_ONE");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->createdCount, 1);
+}
+
+// A data folder with files of its own, a link to one of them and a link to a file outside it.
+TEST(AssetFolder, OnlyFilesInsideTheFolderCanBeLoadedWhateverThePath) {
+    Testing::ReportCapture reports;
+    Testing::TestWorld tw;
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(tw.DataDir()) / "linked";
+    const fs::path root = base / "Data";
+    fs::create_directories(root / "numbers");
+    fs::create_directories(base / "outside");
+    auto write = [](const fs::path& file, int value) {
+        std::ofstream(file) << R"({"type": "EngineTestNumber", "value": )" << value << "}";
+    };
+    write(root / "numbers" / "Inside.json", 1);
+    write(base / "outside" / "Secret.json", 2);
+    std::error_code ec;
+    fs::create_symlink(root / "numbers" / "Inside.json", root / "numbers" / "LinkedInside.json", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::create_symlink(base / "outside" / "Secret.json", root / "numbers" / "LinkedOutside.json", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    fs::create_directory_symlink(base / "outside", root / "LinkedFolder", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    // Spelled with a trailing slash, as a data folder setting may be.
+    tw.UseAssetRoot(root.string() + "/");
+
+    ASSERT_NE(Assets::Load<EngineTestNumber>("numbers/Inside"), nullptr);
+    EngineTestNumber* linked = Assets::Load<EngineTestNumber>("numbers/LinkedInside");
+    ASSERT_NE(linked, nullptr) << "a link is known by its own name";
+    EXPECT_EQ(linked->value, 1);
+    for (const char* escaping : {"numbers/LinkedOutside", "LinkedFolder/Secret", "../outside/Secret", "numbers/../../outside/Secret"}) {
+        EXPECT_EQ(Assets::Load<EngineTestNumber>(escaping), nullptr) << escaping;
+        EXPECT_TRUE(Assets::FindFile(escaping, {".json"}).empty()) << escaping;
+    }
+    EXPECT_EQ(Assets::LoadAll<EngineTestNumber>("").size(), 2u);
+    tw.UseAssetRoot(EngineTests::TestAssetRoot());
 }
 
 }  // namespace

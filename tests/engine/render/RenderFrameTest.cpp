@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -105,6 +109,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sorting,
                                            SortCase{"same_order_other_way", 0, -5.0f, 0, 5.0f, Color::Red()},
                                            SortCase{"negative_orders", -3, -5.0f, -2, 5.0f, Color::Blue()}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Frame, AVectorPictureOutsideACameraIsNotRasterisedForIt) {
+    // 32 pixels wide in the main camera; a close-up camera elsewhere would want it ten times larger.
+    Engine::Sprite* dot = Engine::Sprite::Load(RenderTesting::Asset("dot.svg"));
+    ASSERT_NE(dot, nullptr);
+    Engine::Node* node = tw.World().CreateNode("Dot");
+    node->GetTransform().SetLocalScale({20.0f, 20.0f, 1.0f});
+    node->AddComponent<Engine::SpriteRenderer>()->sprite = dot;
+    Engine::Camera* closeUp = MakeCamera("Close-up", 0.5f);
+    closeUp->GetNode().GetTransform().SetPosition({50.0f, 0.0f, -10.0f});
+    closeUp->depth = 1.0f;
+    closeUp->rect = {0.0f, 0.0f, 0.5f, 0.5f};
+    const auto loads = Engine::Texture::LoadCount();
+    for (int i = 0; i < 4; ++i) tw.Step();
+    EXPECT_EQ(Engine::Texture::LoadCount(), loads + 1) << "one rasterisation, for the camera that shows it";
+    const Engine::PixelImage frame = DrawnFrame();
+    EXPECT_TRUE(NearColour(frame.GetPixel(53, 53), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
+}
 
 TEST_F(Frame, TheCullingMaskHidesLayersAndBehindTheCameraIsNotDrawn) {
     auto* hidden = MakeSprite("Hidden", Color::Red(), 2.0f, {-2.5f, 0, 0});
@@ -311,6 +333,26 @@ TEST_F(Frame, AScreenshotIsAPngOfTheFrame) {
     EXPECT_TRUE(NearColour(read.GetPixel(50, 50), Color::Red()));
     EXPECT_TRUE(NearColour(read.GetPixel(5, 5), Color::Black()));
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+}
+
+TEST(Screenshot, ADeviceOrPipeIsWrittenToAndNotReplacedByAFile) {
+    Testing::TestWorld tw;
+    // A fifo stands in for /dev/null: held open both ways here, so writing to it does not block.
+    const std::string fifo = tw.DataDir() + "/shot.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(Engine::PixelImage(4, 4, Color::Red()).SavePng(fifo));
+    struct stat after {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    unsigned char head[8] = {};
+    EXPECT_EQ(::read(fd, head, sizeof head), 8);
+    EXPECT_EQ(head[1], 'P');
+    EXPECT_EQ(head[2], 'N');
+    EXPECT_EQ(head[3], 'G');
+    ::close(fd);
+    EXPECT_FALSE(std::filesystem::exists(fifo + ".tmp"));
 }
 
 TEST(Screenshot, AHeadlessRunDrawsInSoftwareAndWritesTheClosingScreenshot) {
