@@ -44,8 +44,9 @@ constexpr float kOwnSizeSlack = 0.02f;
 
 // Rasterisations nobody holds any more, kept a little in case their size comes back (a zoom going
 // back and forth, a menu opened again), oldest first. Never freed: the last holders may let go
-// while the program exits.
-constexpr std::size_t kWarmBytes = 8u << 20;
+// while the program exits. Small: a kept texture also keeps the renderer's copy of it, and a zoom
+// that goes one way fills it with sizes that never come back.
+constexpr std::size_t kWarmBytes = 2u << 20;
 struct Warm {
     const Sprite* sprite = nullptr;
     std::weak_ptr<LifeToken> spriteLife;

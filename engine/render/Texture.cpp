@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -12,6 +14,12 @@
 namespace Engine {
 
 namespace {
+// Pictures are large buffers that come and go as sizes change. glibc raises its mmap threshold to
+// the size of each mapped block freed, so that later pictures were carved from the heap, whose
+// freed middle is never given back: the resident size only grew. A fixed threshold keeps every
+// picture in a mapping of its own, returned as it is freed.
+const bool largeBuffersMapped = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
+
 struct Cache {
     std::map<std::string, std::unique_ptr<Texture>> loaded;
     std::uint64_t loads = 0;
