@@ -163,7 +163,9 @@ void Canvas::PlaceInWorld() {
     if (camera == nullptr) return;
     Transform& transform = GetNode().GetTransform();
     const Transform* parent = transform.Parent();
-    const glm::vec3 anchor = (parent != nullptr ? parent->Position() : glm::vec3(0.0f)) + worldOffset;
+    // The parent's matrix once: its position, and the way back into it for the canvas's own.
+    const glm::mat4 parentToWorld = parent != nullptr ? parent->LocalToWorld() : glm::mat4(1.0f);
+    const glm::vec3 anchor = (parent != nullptr ? glm::vec3(parentToWorld[3]) : glm::vec3(0.0f)) + worldOffset;
     const glm::vec3 centre = camera->WorldToScreenPoint(anchor);
     const glm::vec3 across = camera->WorldToScreenPoint(anchor + glm::vec3(worldUnitsPerCanvasUnit, 0.0f, 0.0f));
     worldScale_ = std::max(glm::length(glm::vec2(across) - glm::vec2(centre)), 1e-6f);
@@ -178,7 +180,8 @@ void Canvas::PlaceInWorld() {
     }
     transform.SetLocalRotation(turn);
     transform.SetLocalScale(scale);
-    transform.SetPosition({centre.x, centre.y, 0.0f});
+    const glm::vec3 at{centre.x, centre.y, 0.0f};
+    transform.SetLocalPosition(parent != nullptr ? glm::vec3(glm::inverse(parentToWorld) * glm::vec4(at, 1.0f)) : at);
 }
 
 template <class F>
@@ -194,8 +197,52 @@ void Canvas::NoteTreeChange(Node& node) {
     ForCanvasesOver(node, [](Canvas& c) { c.listsDirty_ = c.layoutDirty_ = c.drawListDirty_ = true; });
 }
 
-void Canvas::NoteRectChange(Node& node) {
-    ForCanvasesOver(node, [](Canvas& c) { c.layoutDirty_ = true; });
+namespace {
+// More rectangles than this changed in one frame and a whole pass is as cheap.
+constexpr std::size_t kMaxDirtySubtrees = 32;
+}  // namespace
+
+void Canvas::NoteRectChange(RectTransform& rect, bool shapeOnly) {
+    Node& node = rect.GetNode();
+    ForCanvasesOver(node, [&](Canvas& c) {
+        // What a layout pass moves itself goes again in full, as the pass's own rules say.
+        if (shapeOnly && !gLayingOut && c.OnlyMovesBelow(node)) {
+            c.dirtyRects_.emplace_back(&rect);
+            return;
+        }
+        c.layoutDirty_ = true;
+    });
+}
+
+bool Canvas::OnlyMovesBelow(const Node& node) const {
+    if (listsDirty_ || layoutDirty_ || dirtyRects_.size() >= kMaxDirtySubtrees) return false;
+    const Node* parent = node.Parent();
+    for (const Node* at : layoutControllerNodes_)
+        if (at == &node || at == parent || at->IsChildOf(&node)) return false;
+    return true;
+}
+
+namespace {
+void ApplyBelow(Node& node) {
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        Node* child = node.GetChild(i);
+        if (!child->IsActiveSelf()) continue;
+        if (auto* rect = child->GetComponent<RectTransform>()) rect->ApplyToTransform();
+        ApplyBelow(*child);
+    }
+}
+}  // namespace
+
+void Canvas::LayOutDirtySubtrees() {
+    const RectTransform::SteadyScope steady;
+    ++layoutsRun_;
+    for (const Ref<RectTransform>& ref : dirtyRects_) {
+        RectTransform* rect = ref.Get();
+        if (!rect || rect->IsPendingDestroy() || !rect->GetNode().IsActiveInHierarchy()) continue;
+        rect->ApplyToTransform();
+        ApplyBelow(rect->GetNode());
+    }
+    dirtyRects_.clear();
 }
 
 void Canvas::NoteMeasured(ILayoutElement& element) {
@@ -223,6 +270,7 @@ void Canvas::CollectParticipants() {
     rects.clear();
     elements.clear();
     controllers.clear();
+    layoutControllerNodes_.clear();
     selfMeasured_.clear();
     CollectActive(GetNode(), nodes);
     for (Node* node : nodes) {
@@ -238,11 +286,13 @@ void Canvas::CollectParticipants() {
             auto* e = dynamic_cast<ILayoutElement*>(c);
             if (e) elements.push_back(e);
             if (auto* self = dynamic_cast<ILayoutSelfController*>(c)) {
+                layoutControllerNodes_.insert(layoutControllerNodes_.begin() + static_cast<std::ptrdiff_t>(selfAt), node);
                 controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(selfAt++), self);
                 // It measures itself.
                 if (e) selfMeasured_.push_back(e);
             } else if (auto* ctl = dynamic_cast<ILayoutController*>(c)) {
                 controllers.push_back(ctl);
+                layoutControllerNodes_.push_back(node);
             }
         }
     }
@@ -253,6 +303,8 @@ void Canvas::RunLayout() {
     for (int pass = 0; pass < kMaxPassesInARow; ++pass) {
         if (listsDirty_) CollectParticipants();
         listsDirty_ = layoutDirty_ = false;
+        // A whole pass places them too.
+        dirtyRects_.clear();
         ++layoutsRun_;
         Canvas* outer = std::exchange(gLayingOut, this);
         ++gLayoutPass;
@@ -289,7 +341,10 @@ void Canvas::UpdateLayout() {
         return;
     }
     PlaceOnScreen();
-    if (NeedsLayout()) RunLayout();
+    if (NeedsLayout())
+        RunLayout();
+    else if (!dirtyRects_.empty())
+        LayOutDirtySubtrees();
 }
 
 void Canvas::Walk(const std::function<bool(Node&, const WalkState&)>& visitor) {

@@ -77,13 +77,14 @@ public:
     void UpdateLayout();
     // For a change the canvas cannot see: the next UpdateLayout runs in full.
     void MarkLayoutDirty() { layoutDirty_ = true; }
-    bool IsLayoutDirty() const { return layoutDirty_ || listsDirty_; }
+    bool IsLayoutDirty() const { return layoutDirty_ || listsDirty_ || !dirtyRects_.empty(); }
     // How many times the layout of this canvas ran (tests, benchmarks).
     std::uint64_t LayoutsRun() const { return layoutsRun_; }
 
-    // A rect transform at this node changed in a way that moves the rectangles below it or the
-    // layout around it: its canvas lays out again.
-    static void NoteRectChange(Node& node);
+    // A rect transform changed in a way that moves the rectangles below it or the layout around
+    // it: its canvas lays out again. A change of shape that no layout group or size fitter reads
+    // (none on its node, below it or on its parent) re-lays out only the rectangles below it.
+    static void NoteRectChange(RectTransform& rect, bool shapeOnly);
     // A layout reads this element's sizes: the canvas being laid out compares its inputs from now
     // on, so a new text reflows without anyone asking.
     static void NoteMeasured(ILayoutElement& element);
@@ -142,6 +143,9 @@ private:
     bool NeedsLayout();
     void CollectParticipants();
     void RunLayout();
+    // Whether a change of this node's shape moves nothing but the rectangles below it.
+    bool OnlyMovesBelow(const Node& node) const;
+    void LayOutDirtySubtrees();
     static void NoteTreeChange(Node& node);
     template <class F>
     static void ForCanvasesOver(Node& node, F&& f);
@@ -152,6 +156,10 @@ private:
     std::vector<RectTransform*> layoutRects_;
     std::vector<ILayoutElement*> layoutElements_;
     std::vector<ILayoutController*> layoutControllers_;
+    // The node of each controller, in the same order.
+    std::vector<const Node*> layoutControllerNodes_;
+    // Rect transforms whose shape changed since the last layout, where only what is below them moves.
+    std::vector<Ref<RectTransform>> dirtyRects_;
     // The elements the last layout measured; those that are their own controllers too.
     std::vector<ILayoutElement*> watched_;
     std::vector<ILayoutElement*> selfMeasured_;

@@ -110,7 +110,8 @@ void RectTransform::Changed(bool shapeChanged, bool placeChanged) {
     if (!shapeChanged && !placeChanged) return;
     if (shapeChanged) NoteShapesChanged();
     ApplyToTransform();
-    if (shapeChanged || (placeChanged && placedByLayout_)) Canvas::NoteRectChange(GetNode());
+    if (shapeChanged || (placeChanged && placedByLayout_))
+        Canvas::NoteRectChange(*this, !(placeChanged && placedByLayout_));
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {

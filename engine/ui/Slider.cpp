@@ -59,7 +59,15 @@ void Slider::UpdateVisuals() {
     const int axis = Axis();
     const float n = NormalizedValue();
     if (RectTransform* fill = fillRect.Get()) {
-        Image* image = fill->GetComponent<Image>();
+        const std::size_t components = fill->GetNode().ComponentCount();
+        Image* image = fillImage_.Get();
+        const bool imageGone = fillImage_.Raw() && (!image || image->IsDestroyed());
+        if (fill != fillSeen_ || components != fillComponents_ || imageGone) {
+            fillSeen_ = fill;
+            fillComponents_ = components;
+            fillImage_ = fill->GetComponent<Image>();
+            image = fillImage_.Get();
+        }
         if (image && image->type == Image::Type::Filled) {
             image->SetFillAmount(n);
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/AxisDragControl.h"
@@ -44,6 +46,11 @@ private:
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
+    // The fill's image, looked up again only when the fill or its components change: a bar moves
+    // every frame.
+    const RectTransform* fillSeen_ = nullptr;
+    std::size_t fillComponents_ = 0;
+    Ref<Image> fillImage_;
 };
 
 }  // namespace Engine

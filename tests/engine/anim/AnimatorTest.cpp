@@ -429,4 +429,27 @@ TEST(AnimatorParameters, ConditionsOnBoolsAndNumbers) {
     EXPECT_TRUE(anim->IsInState("Waiting"));
 }
 
+TEST(AnimatorParameters, AControllerReadAgainWithItsParametersReorderedStillTestsEachByName) {
+    Testing::TestWorld tw(0.125);
+    tw.UseAssetRoot(VORNEL_TEST_ASSETS);
+    auto* controller = Engine::Assets::Create<AnimatorController>("Gate");
+    auto gate = [](const char* parameters) {
+        return std::string(R"({"parameters": )") + parameters + R"(,
+        "states": [{"name": "Waiting", "clip": "anim/PopupIdle"}, {"name": "Going"}],
+        "transitions": [{"from": "Waiting", "to": "Going", "conditions": [
+                            {"parameter": "Ready", "mode": "If"}, {"parameter": "Level", "mode": "Greater", "threshold": 2}]}]})";
+    };
+    ASSERT_TRUE(Engine::Fields::Overwrite(*controller, gate(R"([{"name": "Ready", "type": "Bool"}, {"name": "Level", "type": "Int"}])")).empty());
+    auto* anim = tw.World().CreateNode("Gate")->AddComponentWith<Animator>([&](Animator& a) { a.SetController(controller); });
+    // The animator keeps the values it had; the controller now lists the two the other way round.
+    ASSERT_TRUE(Engine::Fields::Overwrite(*controller, gate(R"([{"name": "Level", "type": "Int"}, {"name": "Ready", "type": "Bool"}])")).empty());
+    anim->SetBool("Ready", true);
+    anim->SetInteger("Level", 2);
+    tw.Step(2);
+    EXPECT_TRUE(anim->IsInState("Waiting")) << "Level 2 is not above 2";
+    anim->SetInteger("Level", 3);
+    tw.Step();
+    EXPECT_TRUE(anim->IsInState("Going"));
+}
+
 }  // namespace

@@ -190,6 +190,70 @@ TEST_F(LayoutDirty, AnotherCanvasKeepsItsLayoutWhenOneChanges) {
     EXPECT_EQ(other->LayoutsRun(), before);
 }
 
+// Counts the layout passes that reach the controllers.
+class PassCounter : public Component, public ILayoutController {
+public:
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+    int passes = 0;
+};
+
+// Every corner of the rectangles below the free box, in world space.
+std::vector<glm::vec3> CornersBelow(RectTransform& top) {
+    std::vector<glm::vec3> out;
+    std::function<void(Node&)> walk = [&](Node& node) {
+        if (auto* rect = node.GetComponent<RectTransform>())
+            for (const glm::vec3& c : rect->GetWorldCorners()) out.push_back(c);
+        for (std::size_t i = 0; i < node.ChildCount(); ++i) walk(*node.GetChild(i));
+    };
+    walk(top.GetNode());
+    return out;
+}
+
+TEST_F(LayoutDirty, AShapeNoLayoutReadsMovesWhatIsBelowItAsAWholePassWould) {
+    Build();
+    // Deeper than one level, with a pivot and offsets that make the parent's size count.
+    RectTransform& leaf = MakeRect(inner->GetNode(), "Leaf", {0.25f, 0}, {1, 0.5f}, {0, 1}, {7, -3}, {-10, 4});
+    MakeRect(leaf.GetNode(), "Dot", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-5, -5}, {10, 10});
+    PassCounter* counter = panel->GetNode().AddComponent<PassCounter>();
+    Settle();
+    const int passes = counter->passes;
+    const std::uint64_t before = canvas->LayoutsRun();
+
+    // A bar's fill: its anchors and size change every frame.
+    for (int frame = 1; frame <= 3; ++frame) {
+        free->SetSizeDelta({200.0f + 40.0f * frame, 150.0f});
+        inner->SetAnchors({0, 0}, {0.2f * frame, 1});
+        Step();
+    }
+    EXPECT_GT(canvas->LayoutsRun(), before);
+    EXPECT_EQ(counter->passes, passes) << "the group's layout did not need to run";
+    const std::vector<glm::vec3> partial = CornersBelow(*free);
+
+    canvas->MarkLayoutDirty();
+    Step();
+    EXPECT_GT(counter->passes, passes);
+    const std::vector<glm::vec3> whole = CornersBelow(*free);
+    ASSERT_EQ(partial.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_FLOAT_EQ(partial[i].x, whole[i].x) << "corner " << i;
+        EXPECT_FLOAT_EQ(partial[i].y, whole[i].y) << "corner " << i;
+    }
+}
+
+TEST_F(LayoutDirty, AShapeALayoutReadsLaysTheWholeCanvasOut) {
+    Build();
+    PassCounter* counter = panel->GetNode().AddComponent<PassCounter>();
+    Settle();
+    // The row is the group's child, the panel carries the group: both are read by a layout.
+    for (RectTransform* changed : {rows[0], panel}) {
+        const int passes = counter->passes;
+        changed->SetPivot({0.3f, 0.7f});
+        Step();
+        EXPECT_GT(counter->passes, passes) << changed->GetNode().GetName();
+    }
+}
+
 TEST_F(LayoutDirty, ATintFollowsAGroupsInteractableWithoutATreeChange) {
     Build();
     CanvasGroup* lock = panel->GetNode().AddComponent<CanvasGroup>();
