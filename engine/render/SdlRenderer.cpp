@@ -63,6 +63,10 @@ void Cuts(float a, float b, std::vector<float>& cuts) {
 
 bool IsWhole(float v) { return v == std::floor(v); }
 
+std::uint32_t Argb(const Color& c) {
+    return (std::uint32_t{ToByte(c.a)} << 24) | (std::uint32_t{ToByte(c.r)} << 16) | (std::uint32_t{ToByte(c.g)} << 8) | ToByte(c.b);
+}
+
 bool NeedsWrap(float a, float b) {
     const float lo = std::min(a, b), hi = std::max(a, b);
     return std::floor(lo + kEpsilon) != std::floor(hi - kEpsilon) || lo < -kEpsilon || hi > 1.0f + kEpsilon;
@@ -268,6 +272,10 @@ glm::ivec2 SdlRenderer::ScreenSize() const {
 
 void SdlRenderer::Clear(const Color& color) {
     FlushDims();
+    if (const SoftwareBlend::Frame frame = FramePixels(); frame.pixels) {
+        SoftwareBlend::Put(frame, 0, 0, surface_->w, surface_->h, Argb(color));
+        return;
+    }
     sdlQueued_ = true;
     SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(renderer_);
@@ -373,6 +381,7 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
             const SDL_Color colour{ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
             if (!opaque && quad.blend == BlendMode::Alpha && BlendFillOnFrame(r, colour)) return;
             FlushDims();
+            if ((opaque || quad.blend == BlendMode::Opaque) && PutOnFrame(r, colour)) return;
             sdlQueued_ = true;
             SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend));
             SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -411,6 +420,20 @@ bool SdlRenderer::BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour) {
     const SoftwareBlend::Frame frame = FramePixels();
     if (!frame.pixels) return false;
     SoftwareBlend::Fill(frame, area.x, area.y, area.w, area.h, &layer, 1);
+    return true;
+}
+
+bool SdlRenderer::PutOnFrame(const SDL_FRect& rect, SDL_Color colour) {
+    // Whole pixels only: SDL draws a fill narrower than a pixel one pixel wide.
+    if (!IsWhole(rect.x) || !IsWhole(rect.y) || !IsWhole(rect.w) || !IsWhole(rect.h) || rect.w < 1.0f || rect.h < 1.0f) return false;
+    const SoftwareBlend::Frame frame = FramePixels();
+    if (!frame.pixels) return false;
+    SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return true;
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
+    const std::uint32_t argb = (std::uint32_t{colour.a} << 24) | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+    SoftwareBlend::Put(frame, area.x, area.y, area.w, area.h, argb);
     return true;
 }
 

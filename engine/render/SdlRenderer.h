@@ -94,6 +94,8 @@ private:
     // A blended flat fill straight onto the frame's pixels; false when it cannot be done that way.
     // One over the whole frame waits, so that a stack of them is blended in one pass.
     bool BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour);
+    // An opaque flat fill straight onto the frame's pixels; false when it cannot be done that way.
+    bool PutOnFrame(const SDL_FRect& rect, SDL_Color colour);
     // The frame's pixels for drawing straight onto, once everything queued before is on them; null
     // when drawing goes into a render texture or there is no surface.
     SoftwareBlend::Frame FramePixels();

@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareBlend.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -102,6 +104,14 @@ void Fill(const Frame& frame, int x, int y, int w, int h, const Layer* layers, i
     if (w <= 0 || h <= 0) return;
     for (int from = 0; from < count; from += kMaxLayers)
         FillPass(frame, x, y, w, h, layers + from, count - from < kMaxLayers ? count - from : kMaxLayers);
+}
+
+void Put(const Frame& frame, int x, int y, int w, int h, std::uint32_t argb) {
+    if (w <= 0 || h <= 0) return;
+    for (int row = y; row < y + h; ++row) {
+        std::uint32_t* line = frame.pixels + static_cast<std::ptrdiff_t>(row) * frame.stride + x;
+        std::fill(line, line + w, argb);
+    }
 }
 
 void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend) {

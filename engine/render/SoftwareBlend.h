@@ -22,6 +22,10 @@ struct Layer {
 // bit as if drawn one after the other.
 void Fill(const Frame& frame, int x, int y, int w, int h, const Layer* layers, int count);
 
+// w x h pixels at (x, y) set to one A R G B value, through the cache: SDL's own fill streams past it,
+// and whatever is blended over the fill next then waits on memory.
+void Put(const Frame& frame, int x, int y, int w, int h, std::uint32_t argb);
+
 // w x h pixels of RGBA bytes (R, G, B, A in memory; `stride` pixels a row) put at (x, y) of the
 // frame. Blended, each pixel comes out exactly as from SDL's own per-pixel-alpha copy between these
 // formats: alpha 0 leaves the frame, 255 replaces it, and otherwise every colour channel becomes
