@@ -296,7 +296,7 @@ const Texture* SpriteTexture::For(const Sprite& sprite, float pixelWidth, float 
         // It has stayed at this size since the frame after it changed: worth an exact one now.
         if (fit_ == Sprite::Fit::Stepped && frame > changedFrame_ + 1) {
             fit_ = Sprite::Fit::Exact;
-            Hold(sprite.TextureForSize(pixelWidth, pixelHeight, fit_));
+            held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
         }
         return held_.get();
     }
@@ -306,24 +306,13 @@ const Texture* SpriteTexture::For(const Sprite& sprite, float pixelWidth, float 
     changedFrame_ = frame;
     size_ = size;
     fit_ = animating ? Sprite::Fit::Stepped : Sprite::Fit::Exact;
-    Hold(sprite.TextureForSize(pixelWidth, pixelHeight, fit_));
+    held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
     return held_.get();
-}
-
-void SpriteTexture::Hold(std::shared_ptr<Texture> next) {
-    if (next == held_) return;
-    if (held_ && std::find(recent_.begin(), recent_.end(), held_) == recent_.end()) {
-        recent_[nextRecent_] = std::move(held_);
-        nextRecent_ = (nextRecent_ + 1) % recent_.size();
-    }
-    held_ = std::move(next);
 }
 
 void SpriteTexture::Reset() {
     sprite_ = nullptr;
     held_.reset();
-    recent_ = {};
-    nextRecent_ = 0;
     size_ = {-1, -1};
     fit_ = Sprite::Fit::Exact;
     changed_ = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,14 +113,8 @@ public:
     void Reset();
 
 private:
-    void Hold(std::shared_ptr<Texture> next);
-
     Ref<Sprite> sprite_;
     std::shared_ptr<Texture> held_;
-    // The last few sizes it was drawn at, kept alive: a sprite whose size swings back and forth
-    // (a breathing figure) finds them again instead of making them anew each frame.
-    std::array<std::shared_ptr<Texture>, 3> recent_;
-    std::size_t nextRecent_ = 0;
     glm::ivec2 size_{-1, -1};
     Sprite::Fit fit_ = Sprite::Fit::Exact;
     std::uint64_t changedFrame_ = 0;
