@@ -513,14 +513,24 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
     }
     if (pixels.IsEmpty()) return nullptr;
     ++stats_.textureUploads;
+    // The copy's old buffer goes back to the kept one, so the next copy of that size reuses it.
     if (found != entry.prepared.end()) {
-        found->pixels = std::move(pixels);
+        std::swap(found->pixels, pixels);
         found->lastFrame = frame_;
         return &*found;
     }
-    if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
-    entry.prepared.push_back({key, grey, source, width, height, std::move(pixels), nullptr, frame_});
-    return &entry.prepared.back();
+    Prepared* slot = nullptr;
+    if (entry.prepared.size() >= kMaxPreparedCopies) {
+        slot = &*std::min_element(entry.prepared.begin(), entry.prepared.end(),
+                                  [](const Prepared& a, const Prepared& b) { return a.lastFrame < b.lastFrame; });
+        if (slot->native) SDL_DestroyTexture(slot->native);
+        PixelImage old = std::move(slot->pixels);
+        *slot = {key, grey, source, width, height, std::move(old), nullptr, frame_};
+    } else {
+        slot = &entry.prepared.emplace_back(Prepared{key, grey, source, width, height, {}, nullptr, frame_});
+    }
+    std::swap(slot->pixels, pixels);
+    return slot;
 }
 
 void SdlRenderer::DropOldestPrepared(Entry& entry) {
