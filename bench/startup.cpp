@@ -1,7 +1,7 @@
 // What a player waits for and what the game holds, measured on the built game itself:
 //   BM_ProcessStartToFirstMenuFrame  the game started headless with the software renderer, run to
 //                                    its first drawn frame of the main menu, then quit (goal under
-//                                    250 ms of wall time)
+//                                    100 ms of wall time)
 //   BM_PeakMemoryAfterALabDay        the game started straight in the lab, one in-game day played
 //                                    headless, then quit: the process's peak resident memory
 //                                    (rss_mb, goal under 100 MB)
