@@ -404,12 +404,10 @@ void SdlRenderer::DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::a
 bool SdlRenderer::BlendFillOnFrame(const SDL_FRect& rect, SDL_Color colour) {
     // Straight onto the frame's own pixels: only in software, onto the frame itself, on whole
     // pixels (where SDL's own fill and this one agree to the pixel) and inside the clip.
-    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_)) return false;
+    if (!DrawsOnFrame()) return false;
     if (!IsWhole(rect.x) || !IsWhole(rect.y) || !IsWhole(rect.w) || !IsWhole(rect.h)) return false;
     SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
-    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return true;
-    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
+    if (!ClipToVisible(area)) return true;
     const SoftwareBlend::Layer layer{colour.r, colour.g, colour.b, colour.a};
     if (area.x == 0 && area.y == 0 && area.w == surface_->w && area.h == surface_->h) {
         // A dimming layer: it waits for the next, to be blended with it in the same pass.
@@ -429,16 +427,24 @@ bool SdlRenderer::PutOnFrame(const SDL_FRect& rect, SDL_Color colour) {
     const SoftwareBlend::Frame frame = FramePixels();
     if (!frame.pixels) return false;
     SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w), static_cast<int>(rect.h)};
-    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return true;
-    if (!SDL_IntersectRect(&area, &bounds, &area)) return true;
-    const std::uint32_t argb = (std::uint32_t{colour.a} << 24) | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
-    SoftwareBlend::Put(frame, area.x, area.y, area.w, area.h, argb);
+    if (!ClipToVisible(area)) return true;
+    SoftwareBlend::Put(frame, area.x, area.y, area.w, area.h,
+                       (std::uint32_t{colour.a} << 24) | (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b);
     return true;
 }
 
+bool SdlRenderer::DrawsOnFrame() const {
+    return surface_ && !RenderTarget() && surface_->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface_);
+}
+
+bool SdlRenderer::ClipToVisible(SDL_Rect& area) const {
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return false;
+    return SDL_IntersectRect(&area, &bounds, &area) == SDL_TRUE;
+}
+
 SoftwareBlend::Frame SdlRenderer::FramePixels() {
-    if (!surface_ || RenderTarget() || surface_->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface_)) return {};
+    if (!DrawsOnFrame()) return {};
     // Whatever SDL still has queued goes first.
     if (sdlQueued_) {
         SDL_RenderFlush(renderer_);
@@ -647,9 +653,7 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         const SoftwareBlend::Frame frame = FramePixels();
         if (frame.pixels) {
             SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
-            SDL_Rect bounds{0, 0, surface_->w, surface_->h};
-            if (clipped_ && !SDL_IntersectRect(&bounds, &clip_, &bounds)) return;
-            if (!SDL_IntersectRect(&area, &bounds, &area)) return;
+            if (!ClipToVisible(area)) return;
             const std::uint8_t* from = pixels->Bytes().data() +
                                        (static_cast<std::size_t>(src.y + area.y - static_cast<int>(dst.y)) * pixels->Width() +
                                         static_cast<std::size_t>(src.x + area.x - static_cast<int>(dst.x))) * 4;

@@ -99,6 +99,11 @@ private:
     // The frame's pixels for drawing straight onto, once everything queued before is on them; null
     // when drawing goes into a render texture or there is no surface.
     SoftwareBlend::Frame FramePixels();
+    // Software drawing straight onto the frame's own pixels is possible: a plain ARGB surface, not a
+    // render texture.
+    bool DrawsOnFrame() const;
+    // Narrows an area of the frame to what the frame and the clip let show; false when nothing does.
+    bool ClipToVisible(SDL_Rect& area) const;
     // Blends the waiting whole-frame fills; every other drawing call does this first.
     void FlushDims();
     // Whether this quad can leave no pixel on the current target (empty, or outside the clip).
