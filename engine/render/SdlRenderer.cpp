@@ -23,6 +23,10 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // each, and one picture serves every panel, card and button of a screen at their own sizes and
 // tints: a menu over a screen asks for a hundred or so.
 constexpr std::size_t kMaxPreparedCopies = 160;
+// Buffers of dropped copies kept for the next copies to be made in, and their bytes at most: a tint
+// that comes back now and then (a hover, a press) finds one instead of allocating.
+constexpr std::size_t kSpareBuffers = 8;
+constexpr std::size_t kSpareBytes = 1u << 20;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -75,6 +79,7 @@ bool NeedsWrap(float a, float b) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    spare_.reserve(kSpareBuffers);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync) {
@@ -127,12 +132,33 @@ void SdlRenderer::DestroyEntry(Entry& entry) {
 }
 
 void SdlRenderer::DropPrepared(Entry& entry, bool all) {
-    std::erase_if(entry.prepared, [&](const Prepared& p) {
+    std::erase_if(entry.prepared, [&](Prepared& p) {
         // A copy unused for a couple of frames is a fade or a size that has moved on.
         const bool drop = all || p.lastFrame + 2 < frame_;
         if (drop && p.native) SDL_DestroyTexture(p.native);
+        if (drop) Spare(p.pixels);
         return drop;
     });
+}
+
+void SdlRenderer::Spare(PixelImage& pixels) {
+    const std::size_t bytes = pixels.Bytes().capacity();
+    if (bytes == 0 || spare_.size() >= kSpareBuffers || spareBytes_ + bytes > kSpareBytes) return;
+    spareBytes_ += bytes;
+    spare_.push_back(std::move(pixels));
+}
+
+void SdlRenderer::TakeSpare(PixelImage& into, std::size_t bytes) {
+    if (into.Bytes().capacity() >= bytes) return;
+    auto best = spare_.end();
+    for (auto it = spare_.begin(); it != spare_.end(); ++it)
+        if (it->Bytes().capacity() >= bytes && (best == spare_.end() || it->Bytes().capacity() < best->Bytes().capacity())) best = it;
+    if (best == spare_.end()) return;
+    spareBytes_ -= best->Bytes().capacity();
+    std::swap(into, *best);
+    // What `into` held goes back in its place.
+    spareBytes_ += best->Bytes().capacity();
+    if (best->Bytes().capacity() == 0) spare_.erase(best);
 }
 
 void SdlRenderer::DropDeadTextures() {
@@ -472,7 +498,7 @@ bool SdlRenderer::DrawsNothing(const std::array<glm::vec2, 4>& c) const {
 }
 
 SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint,
-                                                  const SDL_Rect& source, int width, int height) {
+                                                  const SDL_Rect& source, int width, int height, bool untilSeenAgain) {
     const Uint32 key = (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
     const bool scaled = width > 0;
     auto same = [&](const Prepared& p) {
@@ -491,13 +517,25 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
         entry.prepared.push_back({key, grey, source, width, height, {}, nullptr, frame_});
         return nullptr;
     }
-    // Made in buffers kept between copies: a fading tint asks for a new copy every frame.
-    if (grey)
+    // Likewise a tint, but only once it comes back on a later frame: a fading tint is new every
+    // frame, and buttons sharing a picture share their tints in one frame.
+    if (untilSeenAgain && (found == entry.prepared.end() || found->lastFrame == frame_)) {
+        if (found == entry.prepared.end()) {
+            if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
+            entry.prepared.push_back({key, grey, source, width, height, {}, nullptr, frame_});
+        }
+        return nullptr;
+    }
+    // Made in buffers kept between copies, or in those of copies dropped before.
+    if (grey) {
         preparedPixels_ = texture.Pixels().Greyscale();
-    else
+    } else {
+        TakeSpare(preparedPixels_, texture.Pixels().Bytes().size());
         preparedPixels_ = texture.Pixels();
+    }
     PixelImage* made = &preparedPixels_;
     if (scaled) {
+        TakeSpare(preparedScaled_, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
         preparedScaled_.Reset(width, height);
         PixelImage& from = preparedPixels_;
         SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(from.Bytes().data(), from.Width(), from.Height(), 32, from.Width() * 4,
@@ -512,11 +550,7 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
     }
     PixelImage& pixels = *made;
     auto& bytes = pixels.Bytes();
-    if (key != 0xFFFFFFFFu) {
-        const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};
-        for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
-            for (int k = 0; k < 4; ++k) bytes[i + k] = static_cast<std::uint8_t>((bytes[i + k] * mod[k] + 127) / 255);
-    }
+    if (key != 0xFFFFFFFFu) SoftwareBlend::Tinted(bytes.data(), bytes.data(), bytes.size() / 4, {tint.r, tint.g, tint.b, tint.a});
     if (pixels.IsEmpty()) return nullptr;
     ++stats_.textureUploads;
     // The copy's old buffer goes back to the kept one, so the next copy of that size reuses it.
@@ -624,6 +658,14 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     // made tinted (and, for a size drawn again and again, stretched) instead, kept while in use.
     // Not for pictures far bigger than drawn, whose copies would cost more than they save.
     const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    // Whether these pixels can go straight onto the frame's, copied whole as they are placed.
+    auto straight = [&](const PixelImage& from) {
+        return DrawsOnFrame() && angle == 0.0 && flip == SDL_FLIP_NONE && (blend == BlendMode::Alpha || blend == BlendMode::Opaque) &&
+               IsWhole(dst.x) && IsWhole(dst.y) && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) &&
+               src.x >= 0 && src.y >= 0 && src.x + src.w <= from.Width() && src.y + src.h <= from.Height();
+    };
+    // Set when a tint seen for the first time is applied as the pixels go onto the frame.
+    bool tintOnTheWay = false;
     if (surface_ && texture->IsReadable() && tw * th <= 4.0f * width * height + 4096.0f) {
         const float frameW = static_cast<float>(surface_->w), frameH = static_cast<float>(surface_->h);
         // A picture drawn far bigger than the frame (a close camera) keeps only the whole source
@@ -638,7 +680,9 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
             src = {0, 0, dw, dh};
             dst = {std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(dw), static_cast<float>(dh)};
         } else if (!white) {
-            copy = PreparedCopy(*texture, *entry, grey, col, src, 0, 0);
+            const bool onTheWay = !grey && straight(texture->Pixels());
+            copy = PreparedCopy(*texture, *entry, grey, col, src, 0, 0, onTheWay);
+            tintOnTheWay = !copy && onTheWay;
         }
         if (copy) {
             pixels = &copy->pixels;
@@ -646,10 +690,7 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         }
     }
     // Copied straight onto the frame, as SDL's own blitter would, but several times quicker.
-    if (pixels && angle == 0.0 && flip == SDL_FLIP_NONE && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255 &&
-        (blend == BlendMode::Alpha || blend == BlendMode::Opaque) && IsWhole(dst.x) && IsWhole(dst.y) &&
-        dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) && src.x >= 0 && src.y >= 0 &&
-        src.x + src.w <= pixels->Width() && src.y + src.h <= pixels->Height()) {
+    if (pixels && (tintOnTheWay || (col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255)) && straight(*pixels)) {
         const SoftwareBlend::Frame frame = FramePixels();
         if (frame.pixels) {
             SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
@@ -657,7 +698,11 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
             const std::uint8_t* from = pixels->Bytes().data() +
                                        (static_cast<std::size_t>(src.y + area.y - static_cast<int>(dst.y)) * pixels->Width() +
                                         static_cast<std::size_t>(src.x + area.x - static_cast<int>(dst.x))) * 4;
-            SoftwareBlend::Copy(frame, area.x, area.y, from, pixels->Width(), area.w, area.h, blend == BlendMode::Alpha);
+            if (tintOnTheWay)
+                SoftwareBlend::CopyTinted(frame, area.x, area.y, from, pixels->Width(), area.w, area.h, blend == BlendMode::Alpha,
+                                          {col.r, col.g, col.b, col.a});
+            else
+                SoftwareBlend::Copy(frame, area.x, area.y, from, pixels->Width(), area.w, area.h, blend == BlendMode::Alpha);
             return;
         }
     }

@@ -25,7 +25,8 @@ namespace Engine {
 // The renderer over an SDL_Renderer: accelerated in a window, software onto a surface headless.
 // In software, tinted pictures and pictures drawn at the same stretched size frame after frame are
 // drawn from copies made that way (SDL's own tinting and stretching are several times slower);
-// copies unused for a couple of frames are dropped. Pictures copied at their own size go straight onto
+// copies unused for a couple of frames are dropped. A tint not seen on an earlier frame (a fade) is
+// applied as the picture goes onto the frame, to the same pixels, instead of into a copy. Pictures copied at their own size go straight onto
 // the frame's pixels, blended to the bit as SDL's own blitter would; whole-frame dimming fills
 // stacked one on another are blended in one pass; quads that cannot reach the target are skipped.
 class SdlRenderer : public Renderer {
@@ -109,9 +110,16 @@ private:
     // Whether this quad can leave no pixel on the current target (empty, or outside the clip).
     bool DrawsNothing(const std::array<glm::vec2, 4>& corners) const;
     void DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color color);
+    // The kept copy of the texture with this tint (and, width above 0, stretched from `source` to
+    // this size), made on the second sighting. Null when not made (yet); with `untilSeenAgain`, a
+    // tint is made only when asked for again on a later frame.
     Prepared* PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source, int width,
-                              int height);
+                           int height, bool untilSeenAgain = false);
     void DropPrepared(Entry& entry, bool all);
+    // A dropped copy's buffer kept for a copy to come, when there is room.
+    void Spare(PixelImage& pixels);
+    // A kept buffer of at least this many bytes swapped into `into`, when it has less and one is kept.
+    void TakeSpare(PixelImage& into, std::size_t bytes);
     void DropOldestPrepared(Entry& entry);
     void DropDeadTextures();
     void DestroyEntry(Entry& entry);
@@ -123,6 +131,8 @@ private:
     std::vector<std::uint8_t> convertScratch_;
     PixelImage preparedPixels_;
     PixelImage preparedScaled_;
+    std::vector<PixelImage> spare_;
+    std::size_t spareBytes_ = 0;
     std::uint64_t frame_ = 0;
     // Kept between draws: tiled quads and triangle batches allocate nothing once warm.
     std::vector<float> cutsU_;

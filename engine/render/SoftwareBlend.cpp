@@ -169,4 +169,45 @@ void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride
     }
 }
 
+void Tinted(const std::uint8_t* from, std::uint8_t* to, std::size_t count, Tint tint) {
+    const unsigned mod[4] = {tint.r, tint.g, tint.b, tint.a};
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // v * m / 255 rounded as (v * m + 127) / 255 is, without a division: with t = v * m + 128,
+    // (t + (t >> 8)) >> 8, which stays inside 16 bits.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(128);
+    const auto lane = [](unsigned v) { return static_cast<short>(v); };
+    const __m128i m = _mm_set_epi16(lane(mod[3]), lane(mod[2]), lane(mod[1]), lane(mod[0]), lane(mod[3]), lane(mod[2]),
+                                    lane(mod[1]), lane(mod[0]));
+    auto scale = [&](__m128i v16) {
+        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(v16, m), half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4));
+        const __m128i out = _mm_packus_epi16(scale(_mm_unpacklo_epi8(p, zero)), scale(_mm_unpackhi_epi8(p, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i * 4), out);
+    }
+#endif
+    for (; i < count; ++i)
+        for (int k = 0; k < 4; ++k) to[i * 4 + k] = static_cast<std::uint8_t>((from[i * 4 + k] * mod[k] + 127) / 255);
+}
+
+void CopyTinted(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend, Tint tint) {
+    if (w <= 0 || h <= 0) return;
+    // A piece of a row at a time through a buffer that stays in the cache; every pixel blends
+    // on its own, so the pieces come out as the whole row would.
+    constexpr int kPiece = 128;
+    alignas(16) std::uint8_t piece[kPiece * 4];
+    for (int row = 0; row < h; ++row) {
+        const std::uint8_t* from = rgba + static_cast<std::ptrdiff_t>(row) * stride * 4;
+        for (int i = 0; i < w; i += kPiece) {
+            const int n = std::min(kPiece, w - i);
+            Tinted(from + static_cast<std::ptrdiff_t>(i) * 4, piece, static_cast<std::size_t>(n), tint);
+            Copy(frame, x + i, y + row, piece, n, n, 1, blend);
+        }
+    }
+}
+
 }  // namespace Engine::SoftwareBlend

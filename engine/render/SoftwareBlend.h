@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Engine::SoftwareBlend {
@@ -32,5 +33,19 @@ void Put(const Frame& frame, int x, int y, int w, int h, std::uint32_t argb);
 // s * a / 256 + d * (255 - a) / 256 and alpha a * 255 / 256 + d * (255 - a) / 256, each division
 // rounded down. Unblended, the pixels are copied as they are.
 void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend);
+
+// The factors a tint scales R, G, B and A by, 255 keeping a channel as it is.
+struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+// `count` pixels of RGBA bytes tinted into `to` (which may be `from`): every byte v becomes
+// (v * m + 127) / 255, rounded down, with m its channel's factor. This is how a tinted copy of a
+// picture is made.
+void Tinted(const std::uint8_t* from, std::uint8_t* to, std::size_t count, Tint tint);
+
+// Copy, of the pixels as Tinted would make them, without a tinted copy of them: to the bit what
+// Copy makes of that copy.
+void CopyTinted(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend, Tint tint);
 
 }  // namespace Engine::SoftwareBlend

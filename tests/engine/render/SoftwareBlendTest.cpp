@@ -84,6 +84,54 @@ TEST(SoftwareBlend, CopiesComeOutAsSdlsOwnToTheBit) {
     }
 }
 
+// Every byte times every factor, four pixels at a time and one by one: what the kept tinted copies
+// have always held, (v * m + 127) / 255 rounded down.
+TEST(SoftwareBlend, TintingScalesEveryByteAsTintedCopiesAreMade) {
+    std::vector<std::uint8_t> values(256 * 4);
+    for (int v = 0; v < 256; ++v)
+        for (int k = 0; k < 4; ++k) values[static_cast<std::size_t>(v * 4 + k)] = static_cast<std::uint8_t>(v);
+    std::vector<std::uint8_t> out(values.size());
+    for (int m = 0; m < 256; ++m) {
+        const auto f = static_cast<std::uint8_t>(m);
+        // Channels get factors of their own: each lane has to use its own.
+        const Blend::Tint tint{f, static_cast<std::uint8_t>(255 - m), static_cast<std::uint8_t>(m ^ 0x5A), f};
+        const unsigned factors[4] = {tint.r, tint.g, tint.b, tint.a};
+        // From the second pixel: unaligned, and three left over for the one-by-one path.
+        for (const int first : {0, 1}) {
+            Blend::Tinted(values.data() + first * 4, out.data(), static_cast<std::size_t>(256 - first), tint);
+            int wrong = 0;
+            for (int i = 0; i < 256 - first; ++i)
+                for (int k = 0; k < 4; ++k)
+                    wrong += out[static_cast<std::size_t>(i * 4 + k)] != ((i + first) * factors[k] + 127) / 255;
+            ASSERT_EQ(wrong, 0) << "factor " << m << " from pixel " << first;
+        }
+    }
+}
+
+// Tinting on the way onto the frame leaves what copying a tinted copy of the picture would: to the
+// bit, for tints that keep, fade, darken and clear, parts wider than the pieces it works in, and
+// the four-pixel steps' tails.
+TEST(SoftwareBlend, TintedCopiesEqualCopiesOfATintedPicture) {
+    const std::vector<std::uint8_t> rgba = Source();
+    const Blend::Tint tints[] = {{255, 255, 255, 255}, {255, 255, 255, 204}, {243, 246, 251, 142},
+                                 {31, 42, 68, 255},    {0, 0, 0, 0},         {255, 0, 128, 1}};
+    for (const Blend::Tint tint : tints) {
+        std::vector<std::uint8_t> tinted(rgba.size());
+        Blend::Tinted(rgba.data(), tinted.data(), rgba.size() / 4, tint);
+        for (const SDL_Rect part : {SDL_Rect{0, 0, kWidth, kHeight}, SDL_Rect{3, 2, 250, 31}, SDL_Rect{1, 5, 6, 9}}) {
+            for (const bool blend : {true, false}) {
+                const std::size_t at = static_cast<std::size_t>((part.y * kWidth + part.x) * 4);
+                std::vector<std::uint32_t> fromCopy = Under(), onTheWay = Under();
+                Blend::Copy({fromCopy.data(), kWidth}, part.x, part.y, tinted.data() + at, kWidth, part.w, part.h, blend);
+                Blend::CopyTinted({onTheWay.data(), kWidth}, part.x, part.y, rgba.data() + at, kWidth, part.w, part.h, blend, tint);
+                EXPECT_EQ(Differing(onTheWay, fromCopy), 0) << "tint " << int{tint.r} << " " << int{tint.g} << " " << int{tint.b}
+                                                            << " " << int{tint.a} << (blend ? ", blended " : ", copied ") << part.w
+                                                            << " x " << part.h;
+            }
+        }
+    }
+}
+
 TEST(SoftwareBlend, StackedFillsInOnePassEqualFillsOneAfterAnother) {
     const Blend::Layer layers[] = {{11, 18, 32, 89}, {255, 255, 255, 1}, {200, 40, 90, 254}, {0, 0, 0, 128}};
     for (int count = 1; count <= 4; ++count) {
