@@ -143,7 +143,15 @@ void SdlRenderer::DropPrepared(Entry& entry, bool all) {
 
 void SdlRenderer::Spare(PixelImage& pixels) {
     const std::size_t bytes = pixels.Bytes().capacity();
-    if (bytes == 0 || spare_.size() >= kSpareBuffers || spareBytes_ + bytes > kSpareBytes) return;
+    if (bytes == 0 || bytes > kSpareBytes) return;
+    // The smallest make room: a buffer too small for any copy to come would keep its place for good.
+    while (!spare_.empty() && (spare_.size() >= kSpareBuffers || spareBytes_ + bytes > kSpareBytes)) {
+        auto smallest = std::min_element(spare_.begin(), spare_.end(),
+                                         [](const PixelImage& a, const PixelImage& b) { return a.Bytes().capacity() < b.Bytes().capacity(); });
+        if (smallest->Bytes().capacity() >= bytes) return;
+        spareBytes_ -= smallest->Bytes().capacity();
+        spare_.erase(smallest);
+    }
     spareBytes_ += bytes;
     spare_.push_back(std::move(pixels));
 }
@@ -153,7 +161,13 @@ void SdlRenderer::TakeSpare(PixelImage& into, std::size_t bytes) {
     auto best = spare_.end();
     for (auto it = spare_.begin(); it != spare_.end(); ++it)
         if (it->Bytes().capacity() >= bytes && (best == spare_.end() || it->Bytes().capacity() < best->Bytes().capacity())) best = it;
-    if (best == spare_.end()) return;
+    if (best == spare_.end()) {
+        // None will do: a new one, with room for the copy a size or two up that comes next (a bar
+        // that grows, a text a digit longer). The old one waits for a smaller copy.
+        Spare(into);
+        into.Bytes().reserve(bytes + bytes / 4);
+        return;
+    }
     spareBytes_ -= best->Bytes().capacity();
     std::swap(into, *best);
     // What `into` held goes back in its place.
