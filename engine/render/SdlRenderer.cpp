@@ -71,6 +71,11 @@ std::uint32_t Argb(const Color& c) {
     return (std::uint32_t{ToByte(c.a)} << 24) | (std::uint32_t{ToByte(c.r)} << 16) | (std::uint32_t{ToByte(c.g)} << 8) | ToByte(c.b);
 }
 
+// What a prepared copy's tint is known by.
+std::uint32_t KeyOf(SDL_Color tint) {
+    return (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
+}
+
 bool NeedsWrap(float a, float b) {
     const float lo = std::min(a, b), hi = std::max(a, b);
     return std::floor(lo + kEpsilon) != std::floor(hi - kEpsilon) || lo < -kEpsilon || hi > 1.0f + kEpsilon;
@@ -513,17 +518,11 @@ bool SdlRenderer::DrawsNothing(const std::array<glm::vec2, 4>& c) const {
 
 SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint,
                                                   const SDL_Rect& source, int width, int height, bool untilSeenAgain) {
-    const Uint32 key = (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a;
+    const Uint32 key = KeyOf(tint);
     const bool scaled = width > 0;
-    auto same = [&](const Prepared& p) {
-        return p.tint == key && p.grey == grey && p.width == width && p.height == height &&
-               (!scaled || (p.source.x == source.x && p.source.y == source.y && p.source.w == source.w && p.source.h == source.h));
-    };
-    auto found = std::find_if(entry.prepared.begin(), entry.prepared.end(), same);
-    if (found != entry.prepared.end() && !found->pixels.IsEmpty()) {
-        found->lastFrame = frame_;
-        return &*found;
-    }
+    if (Prepared* kept = KeptCopy(entry, grey, key, source, width, height)) return kept;
+    auto found = std::find_if(entry.prepared.begin(), entry.prepared.end(),
+                              [&](const Prepared& p) { return Same(p, grey, key, source, width, height); });
     // A size is made only when asked for twice: a picture whose size animates would make a copy
     // every frame and use it once.
     if (scaled && found == entry.prepared.end()) {
@@ -585,6 +584,20 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
     }
     std::swap(slot->pixels, pixels);
     return slot;
+}
+
+bool SdlRenderer::Same(const Prepared& p, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height) {
+    return p.tint == key && p.grey == grey && p.width == width && p.height == height &&
+           (width <= 0 || (p.source.x == source.x && p.source.y == source.y && p.source.w == source.w && p.source.h == source.h));
+}
+
+SdlRenderer::Prepared* SdlRenderer::KeptCopy(Entry& entry, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height) {
+    for (Prepared& p : entry.prepared)
+        if (Same(p, grey, key, source, width, height) && !p.pixels.IsEmpty()) {
+            p.lastFrame = frame_;
+            return &p;
+        }
+    return nullptr;
 }
 
 void SdlRenderer::DropOldestPrepared(Entry& entry) {
@@ -689,7 +702,21 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
         const bool fits = static_cast<float>(dw) * static_cast<float>(dh) <= 4.0f * frameW * frameH;
         const bool stretch = angle == 0.0 && (dw != src.w || dh != src.h) && dw > 0 && dh > 0 && fits;
-        if (stretch) copy = PreparedCopy(*texture, *entry, grey, col, src, dw, dh);
+        if (stretch) copy = KeptCopy(*entry, grey, KeyOf(col), src, dw, dh);
+        if (stretch && !copy) {
+            // A tint not seen at this size on an earlier frame (a fade, a press), over a kept untinted
+            // copy of that size going straight onto the frame: that copy, tinted on the way, as a
+            // copy of the tint would be made from it. Looked up again after: asking for the tint
+            // may move the kept copies.
+            const bool plain = !white && !grey && DrawsOnFrame() && flip == SDL_FLIP_NONE &&
+                               (blend == BlendMode::Alpha || blend == BlendMode::Opaque) &&
+                               KeptCopy(*entry, false, KeyOf({255, 255, 255, 255}), src, dw, dh) != nullptr;
+            copy = PreparedCopy(*texture, *entry, grey, col, src, dw, dh, plain);
+            if (!copy && plain) {
+                copy = KeptCopy(*entry, false, KeyOf({255, 255, 255, 255}), src, dw, dh);
+                tintOnTheWay = copy != nullptr;
+            }
+        }
         if (stretch && copy) {
             src = {0, 0, dw, dh};
             dst = {std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(dw), static_cast<float>(dh)};
@@ -700,7 +727,7 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         }
         if (copy) {
             pixels = &copy->pixels;
-            col = {255, 255, 255, 255};
+            if (!tintOnTheWay) col = {255, 255, 255, 255};
         }
     }
     // Copied straight onto the frame, as SDL's own blitter would, but several times quicker.

@@ -115,6 +115,9 @@ private:
     // tint is made only when asked for again on a later frame.
     Prepared* PreparedCopy(const Texture& texture, Entry& entry, bool grey, SDL_Color tint, const SDL_Rect& source, int width,
                            int height, bool untilSeenAgain = false);
+    // The copy made of this tint (and size, width above 0), kept and marked as used; null when none is.
+    Prepared* KeptCopy(Entry& entry, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height);
+    static bool Same(const Prepared& p, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height);
     void DropPrepared(Entry& entry, bool all);
     // A dropped copy's buffer kept for a copy to come, when there is room.
     void Spare(PixelImage& pixels);

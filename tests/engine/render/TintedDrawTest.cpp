@@ -30,8 +30,10 @@ PixelImage Picture(int seed) {
     return p;
 }
 
-// The picture at its own size: whole, half off the frame's left edge, and cut by a clip.
+// The picture at its own size or stretched: whole, half off the frame's left edge, and cut by a clip.
 struct Scene {
+    explicit Scene(float s = 1.0f) : scale(s) {}
+    float scale = 1.0f;
     std::unique_ptr<Engine::SdlRenderer> renderer = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
     Engine::Texture texture{Picture(0), "Picture"};
 
@@ -42,12 +44,13 @@ struct Scene {
         quad.texture = &texture;
         quad.color = tint;
         quad.blend = blend;
-        for (const Rect at : {Rect{30.0f, 20.0f, 21.0f, 17.0f}, Rect{-9.0f, 2.0f, 21.0f, 17.0f}}) {
+        const float w = 21.0f * scale, h = 17.0f * scale;
+        for (const Rect at : {Rect{30.0f, 20.0f, w, h}, Rect{-9.0f, 2.0f, w, h}}) {
             quad.corners = QuadDraw::CornersOf(at);
             renderer->DrawQuad(quad);
         }
         renderer->PushClipRect({10.0f, 25.0f, 13.0f, 9.0f});
-        quad.corners = QuadDraw::CornersOf({8.0f, 24.0f, 21.0f, 17.0f});
+        quad.corners = QuadDraw::CornersOf({8.0f, 24.0f, w, h});
         renderer->DrawQuad(quad);
         renderer->PopClipRect();
         renderer->EndFrame();
@@ -60,18 +63,20 @@ struct Scene {
 
 // A tint drawn once is blended on the fly, one held is drawn from a copy kept from its second frame
 // on: both give exactly the same pixels, and a tint that fades, new every frame, makes no copies.
+// Stretched, the fade is tinted on the way from the untinted copy of that size.
 TEST(TintedDraw, AFadingTintMakesNoCopiesAndLooksAsAKeptCopyWould) {
+    for (const float scale : {1.0f, 1.5f})
     for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Opaque}) {
-        SCOPED_TRACE(blend == BlendMode::Alpha ? "blended" : "opaque");
-        Scene fading;
+        SCOPED_TRACE(testing::Message() << (blend == BlendMode::Alpha ? "blended" : "opaque") << " at " << scale);
+        Scene fading(scale);
         if (!fading.renderer) GTEST_SKIP() << "no software renderer";
-        fading.Draw(Color::White(), blend);
+        for (int i = 0; i < 3; ++i) fading.Draw(Color::White(), blend);
         for (int step = 1; step <= 8; ++step) {
             const Color tint{1.0f - 0.05f * static_cast<float>(step), 1.0f, 0.9f, 1.0f - 0.1f * static_cast<float>(step)};
             const PixelImage onTheFly = fading.Draw(tint, blend);
             EXPECT_EQ(fading.Copies(), 0) << "step " << step;
             // The same tint held in a renderer of its own, until drawn from its kept copy.
-            Scene held;
+            Scene held(scale);
             held.Draw(tint, blend);
             held.Draw(tint, blend);
             EXPECT_EQ(held.Copies(), 1) << "made on the second frame";
