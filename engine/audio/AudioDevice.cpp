@@ -113,6 +113,7 @@ struct DeviceState {
     SilentAudioDevice silent;
     std::unique_ptr<MixerAudioDevice> real;
     bool gaveUp = false;  // failed to open or shut down: silent for the rest of the run
+    bool withoutWindow = false;
     std::uint64_t generation = 0;
 };
 DeviceState& State() {
@@ -132,7 +133,7 @@ bool WindowRuns() {
 AudioDevice& AudioDevice::Current() {
     DeviceState& s = State();
     if (s.real) return *s.real;
-    if (s.gaveUp || !WindowRuns()) return s.silent;
+    if (s.gaveUp || !(s.withoutWindow || WindowRuns())) return s.silent;
     std::string error;
     s.real = MixerAudioDevice::Open(error);
     if (!s.real) {
@@ -149,6 +150,8 @@ AudioDevice& AudioDevice::Active() {
     if (s.real) return *s.real;
     return s.silent;
 }
+
+void AudioDevice::OpenWithoutWindow() { State().withoutWindow = true; }
 
 std::uint64_t AudioDevice::Generation() { return State().generation; }
 
