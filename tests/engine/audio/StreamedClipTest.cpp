@@ -307,6 +307,10 @@ TEST(StreamedClip, MusicPlaysThroughTheMixerDevice) {
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
     tw.Step(2);
+    // The stream's frames are SDL2_mixer's own whole decode of the file, to the bit.
+    const auto mixerDecode = music->DecodedSamples();
+    ASSERT_TRUE(mixerDecode);
+    EXPECT_TRUE(*mixerDecode == *DecodeWhole(MusicFile()));
     Engine::AudioDevice::Shutdown();
 }
 
