@@ -32,7 +32,7 @@ constexpr std::size_t kMaxKeptBytes = std::size_t{24} << 20;
 // nothing.
 constexpr std::size_t kMaxSpareKept = 64;
 constexpr std::size_t kMaxKeptPerTexture = 512;
-constexpr std::uint64_t kKeptFrames = 120;
+constexpr std::uint64_t kKeptFrames = 180;
 // Draws bigger than this on a side are left to SDL: a copy of them would cost more than it saves.
 constexpr int kMaxKeptSide = 512;
 
@@ -629,7 +629,8 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     const bool rectangle = width > 0.0f && height > 0.0f && std::fabs(glm::dot(across, up)) < kEpsilon * width * height &&
                            glm::length(corners[2] - (corners[1] + across)) < kEpsilon * 10.0f;
     if (!rectangle || !whole || sw < 1.0f || sh < 1.0f) {
-        if (blend == BlendMode::Alpha && DrawShearedKept(*entry, native, grey, corners, uv, col)) return;
+        // Not render textures: their pixels change with no new version to tell.
+        if (blend == BlendMode::Alpha && texture->IsReadable() && DrawShearedKept(*entry, native, grey, corners, uv, col)) return;
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
@@ -737,7 +738,7 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
                       static_cast<std::uint32_t>(src.y),
                       static_cast<std::uint32_t>(src.w),
                       static_cast<std::uint32_t>(src.h)};
-    if (blend == BlendMode::Alpha && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255 &&
+    if (blend == BlendMode::Alpha && texture->IsReadable() && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255 &&
         DrawTurnedKept(*entry, native, key, src, dst, angle, flip))
         return;
     SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/PixelImage.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
@@ -85,13 +86,18 @@ struct Drawn {
     int kept = 0;
 };
 
-Drawn DrawFrame(Engine::SdlRenderer& renderer, const Engine::Texture& under, const Engine::Texture& picture, const Case& c) {
-    renderer.BeginFrame();
+// The frame's pixels replaced by `under`'s, alpha and all.
+void DrawUnder(Engine::SdlRenderer& renderer, const Engine::Texture& under) {
     Engine::QuadDraw background;
     background.texture = &under;
     background.corners = Engine::QuadDraw::CornersOf({0.0f, 0.0f, static_cast<float>(kWidth), static_cast<float>(kHeight)});
     background.blend = Engine::BlendMode::Opaque;
     renderer.DrawQuad(background);
+}
+
+Drawn DrawFrame(Engine::SdlRenderer& renderer, const Engine::Texture& under, const Engine::Texture& picture, const Case& c) {
+    renderer.BeginFrame();
+    DrawUnder(renderer, under);
     if (c.clip.width > 0.0f) renderer.PushClipRect(c.clip);
     renderer.DrawQuad(QuadOf(c, picture));
     if (c.clip.width > 0.0f) renderer.PopClipRect();
@@ -176,6 +182,35 @@ TEST(KeptTurns, NewPixelsAreNotDrawnFromAnOldCopy) {
         auto fresh = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
         const Drawn expected = DrawFrame(*fresh, under, picture, c);
         EXPECT_EQ(Differing(DrawFrame(*renderer, under, picture, c).pixels, expected.pixels), 0);
+    }
+}
+
+// A render texture's pixels change with no new version: it is drawn from them every frame.
+TEST(KeptTurns, RenderTexturesAreDrawnFromTheirPixelsOfTheFrame) {
+    const Engine::Texture under(Under());
+    Engine::RenderTexture target(37, 29);
+    const Case turned{"turned", {60.3f, 50.7f}, {37.0f, 29.0f}, 8.0f};
+    const Case sheared{"sheared", {90.0f, 60.0f}, {37.0f, 29.0f}, 0.0f, 0.2f};
+    const auto drawWith = [&](Engine::SdlRenderer& renderer, const Engine::Color& colour, const Case& c) {
+        renderer.BeginFrame();
+        EXPECT_TRUE(renderer.SetRenderTarget(&target));
+        renderer.Clear(colour);
+        EXPECT_TRUE(renderer.SetRenderTarget(nullptr));
+        DrawUnder(renderer, under);
+        renderer.DrawQuad(QuadOf(c, target));
+        Engine::PixelImage pixels;
+        EXPECT_TRUE(renderer.ReadPixels(pixels));
+        renderer.EndFrame();
+        return pixels;
+    };
+    for (const Case& c : {turned, sheared}) {
+        SCOPED_TRACE(c.name);
+        auto renderer = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
+        if (!renderer) GTEST_SKIP() << "no software renderer";
+        for (int frame = 0; frame < 3; ++frame) drawWith(*renderer, {0.9f, 0.2f, 0.1f, 0.8f}, c);
+        const Engine::PixelImage now = drawWith(*renderer, {0.1f, 0.3f, 0.9f, 0.6f}, c);
+        auto fresh = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
+        EXPECT_EQ(Differing(now, drawWith(*fresh, {0.1f, 0.3f, 0.9f, 0.6f}, c)), 0);
     }
 }
 
