@@ -100,6 +100,11 @@ Drawn DrawFrame(Engine::SdlRenderer& renderer, const Engine::Texture& under, con
     DrawUnder(renderer, under);
     if (c.clip.width > 0.0f) renderer.PushClipRect(c.clip);
     renderer.DrawQuad(QuadOf(c, picture));
+    // SDL's own drawing after a kept copy is made still keeps to the clip.
+    Engine::QuadDraw flat;
+    flat.corners = {glm::vec2{30.0f, 20.0f}, glm::vec2{38.0f, 100.0f}, glm::vec2{140.0f, 90.0f}, glm::vec2{132.0f, 10.0f}};
+    flat.color = {0.3f, 0.9f, 0.2f, 0.25f};
+    renderer.DrawQuad(flat);
     if (c.clip.width > 0.0f) renderer.PopClipRect();
     Drawn drawn;
     EXPECT_TRUE(renderer.ReadPixels(drawn.pixels));
