@@ -857,6 +857,7 @@ bool SdlRenderer::DrawTurnedKept(Entry& entry, SDL_Texture* native, KeptKey key,
         const int side = diagonal + 8;
         const int px = (side - w) / 2, py = (side - h) / 2;
         if (!BeginKeeping(side, side)) return false;
+        // Unblended onto clear pixels, SDL leaves the turned copy it would blend on.
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
         const SDL_FRect place{static_cast<float>(px), static_cast<float>(py), dst.w, dst.h};
         SDL_RenderCopyExF(renderer_, native, &src, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -892,6 +893,8 @@ bool SdlRenderer::DrawShearedKept(Entry& entry, SDL_Texture* native, bool grey, 
     if (!kept->made) {
         const int w = static_cast<int>(std::ceil(right - originX)) + 2, h = static_cast<int>(std::ceil(bottom - originY)) + 2;
         if (!BeginKeeping(w, h)) return false;
+        // Unblended onto clear pixels, SDL leaves the triangles' pixels it would blend on (through
+        // its general blitter, which divides by 255).
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
