@@ -28,9 +28,10 @@ constexpr std::size_t kMaxPreparedCopies = 160;
 // Kept copies of turned and sheared draws: at most this many bytes in all and this many draws a
 // picture, each dropped once unused for this many frames (longer than a pose takes to come back).
 constexpr std::size_t kMaxKeptBytes = std::size_t{24} << 20;
-// Buffers of dropped kept copies held for the next ones made, so poses coming and going allocate
-// nothing.
+// Buffers of dropped kept copies (of a staff member's part's size, not more) held for the next
+// ones made, so poses coming and going allocate nothing.
 constexpr std::size_t kMaxSpareKept = 64;
+constexpr std::size_t kMaxSpareBytes = std::size_t{64} << 10;
 constexpr std::size_t kMaxKeptPerTexture = 512;
 constexpr std::uint64_t kKeptFrames = 180;
 // Draws bigger than this on a side are left to SDL: a copy of them would cost more than it saves.
@@ -914,7 +915,8 @@ void SdlRenderer::DropKept(Entry& entry, bool all) {
     for (Kept& k : entry.kept) {
         if (!dropped(k)) continue;
         keptBytes_ -= k.rgba.size();
-        if (k.rgba.capacity() > 0 && spareKept_.size() < kMaxSpareKept) spareKept_.push_back(std::move(k.rgba));
+        if (k.rgba.capacity() > 0 && k.rgba.capacity() <= kMaxSpareBytes && spareKept_.size() < kMaxSpareKept)
+            spareKept_.push_back(std::move(k.rgba));
     }
     std::erase_if(entry.kept, dropped);
 }
