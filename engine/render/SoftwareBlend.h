@@ -33,4 +33,9 @@ void Put(const Frame& frame, int x, int y, int w, int h, std::uint32_t argb);
 // rounded down. Unblended, the pixels are copied as they are.
 void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend);
 
+// RGBA pixels as for Copy, blended as SDL's general blitter does (its textured triangles go
+// through it): every colour channel becomes s * a / 255 + d * (255 - a) / 255 and alpha
+// a + d * (255 - a) / 255, each division rounded down (alpha 0 leaves the frame as it was).
+void BlendExact(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h);
+
 }  // namespace Engine::SoftwareBlend
