@@ -7,9 +7,10 @@
 //                                    (rss_mb, goal under 100 MB)
 //   BM_PeakMemoryDrawingTheWelcome   as a window runs it, every frame drawn (in software, 540 x 960):
 //                                    from the splash through a new game's welcome story into the
-//                                    lab, then a lab day at twenty times the speed; the peak
-//                                    resident memory of a process doing only that (rss_mb, goal
-//                                    under 120 MB)
+//                                    lab, then a lab day at twenty times the speed, with the sound
+//                                    device open and the music playing (SDL's "dummy" audio driver
+//                                    unless SDL_AUDIODRIVER names another); the peak resident memory
+//                                    of a process doing only that (rss_mb, goal under 120 MB)
 // Each run starts on a fresh data folder.
 #include <benchmark/benchmark.h>
 
@@ -19,10 +20,12 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/core/UnattendedRun.h"
 #include "engine/core/World.h"
@@ -138,6 +141,9 @@ constexpr int kWelcomeAtItsLastLine = 560;
 
 // In a child process of its own, so that its peak is its own: 0 when the day ended.
 int DrawTheWelcomeAndADay() {
+    // A player's run holds its sound: the mixer device, the clips and the music as they play.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Engine::AudioDevice::OpenWithoutWindow();
     Testing::TestWorld tw;
     Engine::World& world = tw.World();
     if (!Engine::RenderSystem::Of(world).UseSoftwareRenderer(540, 960)) return 2;
@@ -155,7 +161,11 @@ int DrawTheWelcomeAndADay() {
     Engine::Subscription endOfDay = Vornel::DaySimulator::instance->onEndOfDay.Add([&] { ended = true; });
     Engine::Time::SetTimeScale(20.0f);
     for (int frame = 0; frame < 6000 && !ended; ++frame) tw.Step();
-    return ended ? 0 : 5;
+    if (!ended) return 5;
+    // A device that did not open would measure a silent run.
+    const bool heard = !Engine::AudioDevice::Active().IsSilent();
+    Engine::AudioDevice::Shutdown();
+    return heard ? 0 : 6;
 }
 
 constexpr const char* kChildArgument = "--draw-the-welcome-and-a-day";

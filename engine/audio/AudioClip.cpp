@@ -2,11 +2,16 @@
 
 #include <SDL_mixer.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "engine/audio/AudioFileInfo.h"
+#include "engine/audio/ClipStreamer.h"
+#include "engine/audio/VorbisDecoder.h"
 #include "engine/core/Console.h"
 #include "engine/data/Assets.h"
 
@@ -76,6 +81,9 @@ bool AudioClip::ReadFile(const std::string& file) {
     length_ = static_cast<float>(info->length);
     frequency_ = info->frequency;
     channels_ = info->channels;
+    std::string extension = std::filesystem::path(file).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    vorbis_ = extension == ".ogg";
     return true;
 }
 
@@ -101,6 +109,26 @@ AudioClip::Samples AudioClip::DecodedSamples() {
     Mix_FreeChunk(chunk);
     decoded_ = std::move(samples);
     return decoded_;
+}
+
+std::unique_ptr<ClipStreamer> AudioClip::OpenStream(int rate) {
+    if (decodeFailed_ || !vorbis_ || file_.empty()) return nullptr;
+    auto fail = [&](const std::string& why) {
+        decodeFailed_ = true;
+        Report::Send(Severity::Error, "Sound file '" + file_ + "' cannot be played: " + why);
+        return nullptr;
+    };
+    if (!encoded_) {
+        std::ifstream in(file_, std::ios::binary);
+        if (!in) return fail("it cannot be opened");
+        auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) return fail("it cannot be read");
+        encoded_ = std::move(bytes);
+    }
+    std::string error;
+    auto decoder = VorbisDecoder::Open(encoded_, rate, error);
+    if (!decoder) return fail(error);
+    return std::make_unique<ClipStreamer>(std::move(decoder), file_);
 }
 
 }  // namespace Engine

@@ -8,9 +8,12 @@
 
 namespace Engine {
 
+class ClipStreamer;
+
 // A sound: a WAV or OGG file under Data/, loaded once per resource path and shared. Its length is
 // read from the file itself, so it is known with or without a sound device; the samples are only
-// decoded when a real device plays it.
+// decoded when a real device plays it: a short clip whole, once, a long Vorbis one (music) as it
+// plays, from its file kept compressed in memory.
 class AudioClip : public DataAsset {
 public:
     // "Audio/SFX/Click" finds Data/Audio/SFX/Click.ogg or .wav. A missing or broken file is reported
@@ -33,6 +36,13 @@ public:
     using Samples = std::shared_ptr<const std::vector<float>>;
     Samples DecodedSamples();
 
+    // Vorbis clips longer than this stream: decoded whole, a minute of music would hold tens of MB.
+    static constexpr float kStreamedAboveSeconds = 5.0f;
+    bool IsStreamed() const { return vorbis_ && length_ > kStreamedAboveSeconds; }
+    // A decoder of its own for one voice, at the device's rate; none (reported once per clip) when
+    // the file cannot be read or decoded.
+    std::unique_ptr<ClipStreamer> OpenStream(int rate);
+
 private:
     bool ReadFile(const std::string& file);
 
@@ -40,7 +50,9 @@ private:
     float length_ = 0.0f;
     int frequency_ = 0;
     int channels_ = 0;
+    bool vorbis_ = false;
     Samples decoded_;
+    std::shared_ptr<const std::string> encoded_;
     bool decodeFailed_ = false;
 };
 

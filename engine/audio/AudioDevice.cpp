@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipStreamer.h"
 #include "engine/core/Console.h"
 
 namespace Engine {
@@ -64,22 +66,45 @@ public:
     bool IsSilent() const override { return false; }
 
     std::uint64_t Start(AudioClip& clip, double startSeconds, const VoiceParams& params) override {
-        AudioClip::Samples samples = clip.DecodedSamples();
+        DropEndedStreams();
+        if (clip.IsStreamed()) {
+            if (std::unique_ptr<ClipStreamer> streamer = clip.OpenStream(kDeviceRate)) {
+                std::uint64_t voice = 0;
+                {
+                    std::lock_guard lock(mutex_);
+                    voice = mixer_.Start(streamer->Samples(), startSeconds * kDeviceRate, params);
+                }
+                streamer->TopUp(mutex_);
+                streams_.push_back({voice, std::move(streamer)});
+                return voice;
+            }
+        }
+        AudioClip::Samples samples = clip.IsStreamed() ? nullptr : clip.DecodedSamples();
         std::lock_guard lock(mutex_);
         // An undecodable clip still gets a voice, so its source keeps time like any other.
         return mixer_.Start(samples ? samples : Silence(), startSeconds * kDeviceRate, params);
     }
+    // Sources update their voices every frame: the streamed ones are topped up then.
     void Update(std::uint64_t voice, const VoiceParams& params) override {
-        std::lock_guard lock(mutex_);
-        mixer_.Update(voice, params);
+        {
+            std::lock_guard lock(mutex_);
+            mixer_.Update(voice, params);
+        }
+        if (ClipStreamer* streamer = StreamOf(voice)) streamer->TopUp(mutex_);
     }
     void Seek(std::uint64_t voice, double seconds) override {
-        std::lock_guard lock(mutex_);
-        mixer_.Seek(voice, seconds * kDeviceRate);
+        {
+            std::lock_guard lock(mutex_);
+            mixer_.Seek(voice, seconds * kDeviceRate);
+        }
+        if (ClipStreamer* streamer = StreamOf(voice)) streamer->TopUp(mutex_);
     }
     void Stop(std::uint64_t voice) override {
-        std::lock_guard lock(mutex_);
-        mixer_.Stop(voice);
+        {
+            std::lock_guard lock(mutex_);
+            mixer_.Stop(voice);
+        }
+        std::erase_if(streams_, [&](const Streamed& s) { return s.voice == voice; });
     }
     void SetPaused(bool paused) override {
         std::lock_guard lock(mutex_);
@@ -94,6 +119,17 @@ private:
         return none;
     }
 
+    ClipStreamer* StreamOf(std::uint64_t voice) {
+        for (Streamed& s : streams_)
+            if (s.voice == voice) return s.streamer.get();
+        return nullptr;
+    }
+    // Voices that came to their end on the audio thread leave their decoders behind.
+    void DropEndedStreams() {
+        std::lock_guard lock(mutex_);
+        std::erase_if(streams_, [&](const Streamed& s) { return !mixer_.IsActive(s.voice); });
+    }
+
     static void Callback(void* self, Uint8* stream, int bytes) {
         auto* device = static_cast<MixerAudioDevice*>(self);
         std::lock_guard lock(device->mutex_);
@@ -104,15 +140,23 @@ private:
         device->mixer_.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
     }
 
+    struct Streamed {
+        std::uint64_t voice = 0;
+        std::unique_ptr<ClipStreamer> streamer;
+    };
+
     std::mutex mutex_;
     VoiceMixer mixer_{kDeviceRate};
     bool paused_ = false;
+    // The game thread's alone: decoding never runs under the lock the audio thread mixes with.
+    std::vector<Streamed> streams_;
 };
 
 struct DeviceState {
     SilentAudioDevice silent;
     std::unique_ptr<MixerAudioDevice> real;
     bool gaveUp = false;  // failed to open or shut down: silent for the rest of the run
+    bool withoutWindow = false;
     std::uint64_t generation = 0;
 };
 DeviceState& State() {
@@ -132,7 +176,7 @@ bool WindowRuns() {
 AudioDevice& AudioDevice::Current() {
     DeviceState& s = State();
     if (s.real) return *s.real;
-    if (s.gaveUp || !WindowRuns()) return s.silent;
+    if (s.gaveUp || !(s.withoutWindow || WindowRuns())) return s.silent;
     std::string error;
     s.real = MixerAudioDevice::Open(error);
     if (!s.real) {
@@ -149,6 +193,8 @@ AudioDevice& AudioDevice::Active() {
     if (s.real) return *s.real;
     return s.silent;
 }
+
+void AudioDevice::OpenWithoutWindow() { State().withoutWindow = true; }
 
 std::uint64_t AudioDevice::Generation() { return State().generation; }
 

@@ -23,6 +23,9 @@ public:
     static std::uint64_t Generation();
     // Closes the real device (before SDL goes); the silent one serves from then on.
     static void Shutdown();
+    // The real device opens at first use even with no window, as in a measured run of what a
+    // player's game holds (SDL's "dummy" audio driver plays it nowhere on a machine with no sound).
+    static void OpenWithoutWindow();
 
     virtual bool IsSilent() const = 0;
     virtual std::uint64_t Start(AudioClip& clip, double startSeconds, const VoiceParams& params) = 0;

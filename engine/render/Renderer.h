@@ -104,6 +104,8 @@ public:
         int quads = 0;
         int triangleBatches = 0;
         int textureUploads = 0;
+        // Turned or sheared pictures blended on from a copy kept from an earlier frame (software).
+        int keptCopies = 0;
     };
     const FrameStats& LastFrameStats() const { return lastStats_; }
 

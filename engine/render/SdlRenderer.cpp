@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Console.h"
 #include "engine/render/RenderTexture.h"
@@ -27,6 +28,18 @@ constexpr std::size_t kMaxPreparedCopies = 160;
 // that comes back now and then (a hover, a press) finds one instead of allocating.
 constexpr std::size_t kSpareBuffers = 8;
 constexpr std::size_t kSpareBytes = 1u << 20;
+
+// Kept copies of turned and sheared draws: at most this many bytes in all and this many draws a
+// picture, each dropped once unused for this many frames (longer than a pose takes to come back).
+constexpr std::size_t kMaxKeptBytes = std::size_t{24} << 20;
+// Buffers of dropped kept copies (of a staff member's part's size, not more) held for the next
+// ones made, so poses coming and going allocate nothing.
+constexpr std::size_t kMaxSpareKept = 64;
+constexpr std::size_t kMaxSpareBytes = std::size_t{64} << 10;
+constexpr std::size_t kMaxKeptPerTexture = 512;
+constexpr std::uint64_t kKeptFrames = 180;
+// Draws bigger than this on a side are left to SDL: a copy of them would cost more than it saves.
+constexpr int kMaxKeptSide = 512;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -76,6 +89,31 @@ std::uint32_t KeyOf(SDL_Color tint) {
     return (std::uint32_t{tint.r} << 24) | (std::uint32_t{tint.g} << 16) | (std::uint32_t{tint.b} << 8) | tint.a;
 }
 
+std::uint32_t Bits(float v) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+std::uint64_t HashOf(const std::array<std::uint32_t, 18>& key) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::uint32_t w : key) h = (h ^ w) * 1099511628211ull;
+    return h;
+}
+
+// A quad's corners in SDL's pixels (y down) over a target `height` tall, and its texture coordinates.
+void GeometryOf(const std::array<glm::vec2, 4>& c, const Rect& uv, float height, float (&xy)[8], float (&st)[8]) {
+    for (int i = 0; i < 4; ++i) {
+        xy[2 * i] = c[static_cast<std::size_t>(i)].x;
+        xy[2 * i + 1] = height - c[static_cast<std::size_t>(i)].y;
+    }
+    const float u0 = uv.x, u1 = uv.XMax(), v0 = 1.0f - uv.y, v1 = 1.0f - uv.YMax();
+    const float uvs[8] = {u0, v0, u0, v1, u1, v1, u1, v0};
+    std::copy(std::begin(uvs), std::end(uvs), st);
+}
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 bool NeedsWrap(float a, float b) {
     const float lo = std::min(a, b), hi = std::max(a, b);
     return std::floor(lo + kEpsilon) != std::floor(hi - kEpsilon) || lo < -kEpsilon || hi > 1.0f + kEpsilon;
@@ -85,6 +123,7 @@ bool NeedsWrap(float a, float b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     spare_.reserve(kSpareBuffers);
+    if (surface_) spareKept_.reserve(kMaxSpareKept);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync) {
@@ -125,6 +164,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) 
 SdlRenderer::~SdlRenderer() {
     for (auto& [texture, entry] : textures_) DestroyEntry(entry);
     textures_.clear();
+    if (keepTarget_) SDL_DestroyTexture(keepTarget_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -134,6 +174,7 @@ void SdlRenderer::DestroyEntry(Entry& entry) {
     if (entry.grey) SDL_DestroyTexture(entry.grey);
     entry.colour = entry.grey = nullptr;
     DropPrepared(entry, true);
+    DropKept(entry, true);
 }
 
 void SdlRenderer::DropPrepared(Entry& entry, bool all) {
@@ -188,6 +229,7 @@ void SdlRenderer::DropDeadTextures() {
             it = textures_.erase(it);
         } else {
             if (!it->second.prepared.empty()) DropPrepared(it->second, false);
+            if (!it->second.kept.empty()) DropKept(it->second, false);
             ++it;
         }
     }
@@ -207,6 +249,7 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
             if (e.grey) SDL_DestroyTexture(e.grey);
             e.grey = nullptr;
             DropPrepared(e, true);
+            DropKept(e, true);
             e.version = texture.Version();
             ++stats_.textureUploads;
             return &e;
@@ -648,6 +691,8 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     const bool rectangle = width > 0.0f && height > 0.0f && std::fabs(glm::dot(across, up)) < kEpsilon * width * height &&
                            glm::length(corners[2] - (corners[1] + across)) < kEpsilon * 10.0f;
     if (!rectangle || !whole || sw < 1.0f || sh < 1.0f) {
+        // Not render textures: their pixels change with no new version to tell.
+        if (blend == BlendMode::Alpha && texture->IsReadable() && DrawShearedKept(*entry, native, grey, corners, uv, col)) return;
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
@@ -658,6 +703,8 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     // in software, and the same result on the GPU.
     SDL_Rect src{static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)), static_cast<int>(std::lround(sw)),
                  static_cast<int>(std::lround(sh))};
+    const SDL_Rect asked = src;
+    const SDL_Color tint = col;
     // The picture's right runs along `across`; mirrored when the corners turn the other way.
     const bool mirrored = across.x * up.y - across.y * up.x < 0.0f;
     int flip = SDL_FLIP_NONE;
@@ -759,23 +806,215 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     SDL_SetTextureBlendMode(native, ToSdl(blend));
     SDL_SetTextureColorMod(native, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(native, col.a);
-    if (angle == 0.0 && flip == SDL_FLIP_NONE)
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, native, &src, &dst);
+        return;
+    }
+    // What SDL drew from: the texture, its grey or a tinted (maybe stretched) copy of part of it.
+    const KeptKey key{1,
+                      grey,
+                      (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a,
+                      (copy != nullptr ? 1u : 0u) | (static_cast<std::uint32_t>(flip) << 1),
+                      copy ? static_cast<std::uint32_t>(copy->width) : 0u,
+                      copy ? static_cast<std::uint32_t>(copy->height) : 0u,
+                      static_cast<std::uint32_t>(asked.x),
+                      static_cast<std::uint32_t>(asked.y),
+                      static_cast<std::uint32_t>(asked.w),
+                      static_cast<std::uint32_t>(asked.h),
+                      static_cast<std::uint32_t>(src.x),
+                      static_cast<std::uint32_t>(src.y),
+                      static_cast<std::uint32_t>(src.w),
+                      static_cast<std::uint32_t>(src.h)};
+    if (blend == BlendMode::Alpha && texture->IsReadable() && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255 &&
+        DrawTurnedKept(*entry, native, key, src, dst, angle, flip))
+        return;
+    SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SdlRenderer::Kept* SdlRenderer::FindKept(Entry& entry, const KeptKey& key, bool exact) {
+    const std::uint64_t hash = HashOf(key);
+    for (Kept& kept : entry.kept)
+        if (kept.hash == hash && kept.exact == exact && kept.key == key) {
+            kept.lastFrame = frame_;
+            return &kept;
+        }
+    if (entry.kept.size() < kMaxKeptPerTexture) {
+        Kept& asked = entry.kept.emplace_back();
+        asked.key = key;
+        asked.hash = hash;
+        asked.exact = exact;
+        asked.lastFrame = frame_;
+    }
+    return nullptr;
+}
+
+bool SdlRenderer::BeginKeeping(int width, int height) {
+    if (width > kMaxKeptSide || height > kMaxKeptSide || keptBytes_ >= kMaxKeptBytes) return false;
+    if (width > keepWidth_ || height > keepHeight_) {
+        if (keepTarget_) SDL_DestroyTexture(keepTarget_);
+        // A step up at a time, so a few sizes make one target.
+        keepWidth_ = std::max(keepWidth_, (width + 63) / 64 * 64);
+        keepHeight_ = std::max(keepHeight_, (height + 63) / 64 * 64);
+        keepTarget_ = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, keepWidth_, keepHeight_);
+        if (!keepTarget_) {
+            keepWidth_ = keepHeight_ = 0;
+            return false;
+        }
+    }
+    // Whatever is queued reaches the frame before the target changes.
+    FramePixels();
+    if (SDL_SetRenderTarget(renderer_, keepTarget_) != 0) return false;
+    const SDL_Rect all{0, 0, width, height};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &all);
+    return true;
+}
+
+void SdlRenderer::EndKeeping(Kept& kept, int width, int height, int originX, int originY) {
+    keepScratch_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    const SDL_Rect all{0, 0, width, height};
+    const bool read = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, keepScratch_.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!read) return;
+    // Only the pixels that change the frame are kept: a turned picture's corners are clear.
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (keepScratch_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    kept.made = true;
+    kept.x = left - originX;
+    kept.y = top - originY;
+    kept.width = right < left ? 0 : right - left + 1;
+    kept.height = bottom < top ? 0 : bottom - top + 1;
+    const std::size_t bytes = static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height) * 4;
+    if (kept.rgba.capacity() < bytes) {
+        // The smallest spare buffer that holds it.
+        auto best = spareKept_.end();
+        for (auto it = spareKept_.begin(); it != spareKept_.end(); ++it)
+            if (it->capacity() >= bytes && (best == spareKept_.end() || it->capacity() < best->capacity())) best = it;
+        if (best != spareKept_.end()) {
+            std::swap(kept.rgba, *best);
+            *best = std::move(spareKept_.back());
+            spareKept_.pop_back();
+        }
+    }
+    kept.rgba.resize(bytes);
+    for (int y = 0; y < kept.height; ++y)
+        std::memcpy(kept.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(kept.width) * 4,
+                    keepScratch_.data() + (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(left)) * 4,
+                    static_cast<std::size_t>(kept.width) * 4);
+    keptBytes_ += kept.rgba.size();
+}
+
+void SdlRenderer::BlendKept(const Kept& kept, int x, int y) {
+    ++stats_.keptCopies;
+    const SoftwareBlend::Frame frame = FramePixels();
+    SDL_Rect area{x + kept.x, y + kept.y, kept.width, kept.height};
+    if (!frame.pixels || kept.width == 0 || !ClipToVisible(area)) return;
+    const std::uint8_t* from = kept.rgba.data() + (static_cast<std::size_t>(area.y - y - kept.y) * static_cast<std::size_t>(kept.width) +
+                                                   static_cast<std::size_t>(area.x - x - kept.x)) * 4;
+    if (kept.exact)
+        SoftwareBlend::BlendExact(frame, area.x, area.y, from, kept.width, area.w, area.h);
     else
-        SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SoftwareBlend::Copy(frame, area.x, area.y, from, kept.width, area.w, area.h, true);
+}
+
+bool SdlRenderer::DrawTurnedKept(Entry& entry, SDL_Texture* native, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst,
+                                 double angle, int flip) {
+    if (!DrawsOnFrame()) return false;
+    // SDL turns the copy about the middle of its float size and places it by its truncated corner,
+    // so what it makes depends on the size and the turn, not on where it lands.
+    std::uint64_t turn = 0;
+    std::memcpy(&turn, &angle, sizeof turn);
+    key[14] = Bits(dst.w);
+    key[15] = Bits(dst.h);
+    key[16] = static_cast<std::uint32_t>(turn);
+    key[17] = static_cast<std::uint32_t>(turn >> 32);
+    Kept* kept = FindKept(entry, key, false);
+    if (!kept) return false;
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (!kept->made) {
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        const int diagonal = static_cast<int>(std::ceil(std::sqrt(dst.w * dst.w + dst.h * dst.h)));
+        const int side = diagonal + 8;
+        const int px = (side - w) / 2, py = (side - h) / 2;
+        if (!BeginKeeping(side, side)) return false;
+        // Unblended onto clear pixels, SDL leaves the turned copy it would blend on.
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        const SDL_FRect place{static_cast<float>(px), static_cast<float>(py), dst.w, dst.h};
+        SDL_RenderCopyExF(renderer_, native, &src, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        EndKeeping(*kept, side, side, px, py);
+        if (!kept->made) return false;
+    }
+    BlendKept(*kept, x, y);
+    return true;
+}
+
+bool SdlRenderer::DrawShearedKept(Entry& entry, SDL_Texture* native, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
+                                  SDL_Color color) {
+    if (!DrawsOnFrame()) return false;
+    float xy[8], st[8];
+    GeometryOf(corners, uv, static_cast<float>(surface_->h), xy, st);
+    float left = xy[0], top = xy[1], right = xy[0], bottom = xy[1];
+    for (int i = 2; i < 8; i += 2) {
+        left = std::min(left, xy[i]), right = std::max(right, xy[i]);
+        top = std::min(top, xy[i + 1]), bottom = std::max(bottom, xy[i + 1]);
+    }
+    // SDL truncates corners towards zero, so only draws right of and below the frame's corner come
+    // out the same wherever they land.
+    if (!(left >= 0.0f && top >= 0.0f && right < 16384.0f && bottom < 16384.0f)) return false;
+    const float originX = std::floor(left), originY = std::floor(top);
+    // Whole pixels off corners at or right of them: exact in floats.
+    for (int i = 0; i < 8; i += 2) xy[i] -= originX, xy[i + 1] -= originY;
+    KeptKey key{2, grey, (Uint32{color.r} << 24) | (Uint32{color.g} << 16) | (Uint32{color.b} << 8) | color.a,
+                Bits(uv.x), Bits(uv.y), Bits(uv.width), Bits(uv.height)};
+    for (int i = 0; i < 8; ++i) key[7 + static_cast<std::size_t>(i)] = Bits(xy[i]);
+    Kept* kept = FindKept(entry, key, true);
+    if (!kept) return false;
+    if (!kept->made) {
+        const int w = static_cast<int>(std::ceil(right - originX)) + 2, h = static_cast<int>(std::ceil(bottom - originY)) + 2;
+        if (!BeginKeeping(w, h)) return false;
+        // Unblended onto clear pixels, SDL leaves the triangles' pixels it would blend on (through
+        // its general blitter, which divides by 255).
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        const SDL_Color cols[4] = {color, color, color, color};
+        SDL_RenderGeometryRaw(renderer_, native, xy, 2 * sizeof(float), cols, sizeof(SDL_Color), st, 2 * sizeof(float), 4, kQuadIndices,
+                              6, sizeof(int));
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        EndKeeping(*kept, w, h, 0, 0);
+        if (!kept->made) return false;
+    }
+    BlendKept(*kept, static_cast<int>(originX), static_cast<int>(originY));
+    return true;
+}
+
+void SdlRenderer::DropKept(Entry& entry, bool all) {
+    const auto dropped = [&](const Kept& k) { return all || k.lastFrame + kKeptFrames < frame_; };
+    for (Kept& k : entry.kept) {
+        if (!dropped(k)) continue;
+        keptBytes_ -= k.rgba.size();
+        if (k.rgba.capacity() > 0 && k.rgba.capacity() <= kMaxSpareBytes && spareKept_.size() < kMaxSpareKept)
+            spareKept_.push_back(std::move(k.rgba));
+    }
+    std::erase_if(entry.kept, dropped);
 }
 
 void SdlRenderer::DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color col) {
     FlushDims();
     sdlQueued_ = true;
-    const float xy[8] = {corners[0].x, FlipY(corners[0].y), corners[1].x, FlipY(corners[1].y),
-                         corners[2].x, FlipY(corners[2].y), corners[3].x, FlipY(corners[3].y)};
-    const float u0 = uv.x, u1 = uv.XMax(), v0 = 1.0f - uv.y, v1 = 1.0f - uv.YMax();
-    const float st[8] = {u0, v0, u0, v1, u1, v1, u1, v0};
+    float xy[8], st[8];
+    GeometryOf(corners, uv, static_cast<float>(OutputSize().y), xy, st);
     const SDL_Color cols[4] = {col, col, col, col};
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometryRaw(renderer_, native, xy, 2 * sizeof(float), cols, sizeof(SDL_Color), st, 2 * sizeof(float), 4,
-                          kIndices, 6, sizeof(int));
+                          kQuadIndices, 6, sizeof(int));
 }
 
 void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const RenderVertex> vertices, std::span<const int> indices,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ namespace Engine {
 // applied as the picture goes onto the frame, to the same pixels, instead of into a copy. Pictures copied at their own size go straight onto
 // the frame's pixels, blended to the bit as SDL's own blitter would; whole-frame dimming fills
 // stacked one on another are blended in one pass; quads that cannot reach the target are skipped.
+// Turned and sheared pictures drawn the same way again (staff at work come back to the same poses)
+// are blended on from what SDL itself made of them the last time, kept while in use.
 class SdlRenderer : public Renderer {
 public:
     // An accelerated renderer for the window (software when the GPU one cannot be made); null (logged)
@@ -75,6 +78,24 @@ private:
         SDL_Texture* native = nullptr;
         std::uint64_t lastFrame = 0;
     };
+    // What identifies a turned or sheared draw, wherever on the frame it lands.
+    using KeptKey = std::array<std::uint32_t, 18>;
+    // A turned or sheared draw as SDL makes it before blending it onto the frame.
+    struct Kept {
+        KeptKey key{};
+        std::uint64_t hash = 0;
+        // Drawn by SDL's general blitter (triangles) rather than its straight copy (turned copies).
+        bool exact = false;
+        // Empty while the draw has been asked for only once.
+        bool made = false;
+        // The pixels' place, from the draw's anchor.
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+        std::uint64_t lastFrame = 0;
+    };
     struct Entry {
         std::weak_ptr<LifeToken> life;
         std::uint64_t version = 0;
@@ -83,6 +104,7 @@ private:
         int width = 0;
         int height = 0;
         std::vector<Prepared> prepared;
+        std::vector<Kept> kept;
     };
     // The GPU copy of a texture, made or refreshed when needed; null when it cannot be made.
     Entry* Upload(const Texture& texture);
@@ -123,6 +145,24 @@ private:
     void Spare(PixelImage& pixels);
     // A kept buffer of at least this many bytes swapped into `into`, when it has less and one is kept.
     void TakeSpare(PixelImage& into, std::size_t bytes);
+    // The kept copy of a draw asked for before (null when there is none yet, or no room for one):
+    // made the second time it is asked for, so a pose seen once costs no copy.
+    Kept* FindKept(Entry& entry, const KeptKey& key, bool exact);
+    // Binds a cleared scratch target of at least this size for SDL to draw a kept copy into; false
+    // when it cannot be had.
+    bool BeginKeeping(int width, int height);
+    // Reads what SDL drew into the scratch target back into the kept copy (trimmed to the pixels
+    // that show), `originX`, `originY` being the draw's anchor there, and goes back to the frame.
+    void EndKeeping(Kept& kept, int width, int height, int originX, int originY);
+    // Blends the kept copy onto the frame with the draw's anchor at (x, y).
+    void BlendKept(const Kept& kept, int x, int y);
+    // Draws a turned copy from its kept copy; false when SDL must draw it itself.
+    bool DrawTurnedKept(Entry& entry, SDL_Texture* native, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                        int flip);
+    // Draws a sheared quad from its kept copy; false when SDL must draw it itself.
+    bool DrawShearedKept(Entry& entry, SDL_Texture* native, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
+                         SDL_Color color);
+    void DropKept(Entry& entry, bool all);
     void DropOldestPrepared(Entry& entry);
     void DropDeadTextures();
     void DestroyEntry(Entry& entry);
@@ -148,6 +188,13 @@ private:
     bool sdlQueued_ = false;
     // Whole-frame translucent fills waiting to be blended together.
     std::vector<SoftwareBlend::Layer> dims_;
+    // What kept copies of turned and sheared draws are made in, and the bytes they hold.
+    SDL_Texture* keepTarget_ = nullptr;
+    int keepWidth_ = 0;
+    int keepHeight_ = 0;
+    std::vector<std::uint8_t> keepScratch_;
+    std::size_t keptBytes_ = 0;
+    std::vector<std::vector<std::uint8_t>> spareKept_;
 };
 
 }  // namespace Engine

@@ -50,6 +50,17 @@ std::uint32_t BlendPixel(std::uint32_t s, std::uint32_t d) {
     return out | (((a * 255u >> 8) + ((d >> 24) * inv >> 8)) << 24);
 }
 
+// x / 255 rounded down, for x up to 255 * 255.
+std::uint32_t Div255(std::uint32_t x) { return (x + 1u + (x >> 8)) >> 8; }
+
+std::uint32_t BlendExactPixel(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24, inv = 255u - a;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= (Div255(((s >> shift) & 0xFFu) * a) + Div255(((d >> shift) & 0xFFu) * inv)) << shift;
+    return out | ((a + Div255((d >> 24) * inv)) << 24);
+}
+
 std::uint32_t Load(const std::uint8_t* p) {
     return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
 }
@@ -114,22 +125,37 @@ void Put(const Frame& frame, int x, int y, int w, int h, std::uint32_t argb) {
     }
 }
 
-void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend) {
-    if (w <= 0 || h <= 0) return;
+namespace {
+#if defined(__SSE2__)
+// Four RGBA pixels (R, G, B, A in memory) as the frame's A R G B words.
+__m128i SwizzleFour(__m128i s) {
+    const __m128i rb = _mm_and_si128(s, _mm_set1_epi32(0x00FF00FF));
+    return _mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                        _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
+}
+#endif
+
+// RGBA rows blended onto the frame as SDL does it: dividing by 255 (`Exact`, its general blitter)
+// or by 256 (its copy between these formats).
+template <bool Exact>
+void BlendRows(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i greenAlpha = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
-    const __m128i redBlue = _mm_set1_epi32(0x00FF00FF);
     const __m128i opaque = _mm_set1_epi32(255);
-    // Colour lanes take the pixel's alpha, the alpha lane 255, as SDL's blitter does.
+    // Colour lanes take the pixel's alpha, the alpha lane 255, as SDL's blitters do.
     const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
     const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i byteMax = _mm_set1_epi16(0xFF);
+    const __m128i one = _mm_set1_epi16(1);
+    auto divide = [&](__m128i t) {
+        if constexpr (Exact) return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+        return _mm_srli_epi16(t, 8);
+    };
     auto half = [&](__m128i s16, __m128i d16) {
         const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xFF), 0xFF);
         const __m128i m = _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLane);
         const __m128i inv = _mm_xor_si128(a, byteMax);
-        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, m), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, inv), 8));
+        return _mm_add_epi16(divide(_mm_mullo_epi16(s16, m)), divide(_mm_mullo_epi16(d16, inv)));
     };
 #endif
     for (int row = 0; row < h; ++row) {
@@ -138,14 +164,8 @@ void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride
         int i = 0;
 #if defined(__SSE2__)
         for (; i + 4 <= w; i += 4) {
-            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4));
-            const __m128i rb = _mm_and_si128(s, redBlue);
-            s = _mm_or_si128(_mm_and_si128(s, greenAlpha), _mm_or_si128(_mm_srli_epi32(rb, 16), _mm_slli_epi32(rb, 16)));
+            const __m128i s = SwizzleFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4)));
             __m128i* to = reinterpret_cast<__m128i*>(line + i);
-            if (!blend) {
-                _mm_storeu_si128(to, s);
-                continue;
-            }
             const __m128i alpha = _mm_srli_epi32(s, 24);
             const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
             const __m128i full = _mm_cmpeq_epi32(alpha, opaque);
@@ -157,6 +177,7 @@ void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride
             const __m128i d = _mm_loadu_si128(to);
             __m128i out = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                            half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+            // Dividing by 256 would take a step off opaque and clear pixels; SDL leaves them be.
             out = _mm_or_si128(_mm_and_si128(full, s), _mm_andnot_si128(full, out));
             out = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
             _mm_storeu_si128(to, out);
@@ -164,9 +185,33 @@ void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride
 #endif
         for (; i < w; ++i) {
             const std::uint32_t s = Swizzle(Load(from + i * 4));
-            line[i] = blend ? BlendPixel(s, line[i]) : s;
+            line[i] = Exact ? BlendExactPixel(s, line[i]) : BlendPixel(s, line[i]);
         }
     }
+}
+}  // namespace
+
+void Copy(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend) {
+    if (w <= 0 || h <= 0) return;
+    if (blend) {
+        BlendRows<false>(frame, x, y, rgba, stride, w, h);
+        return;
+    }
+    for (int row = 0; row < h; ++row) {
+        std::uint32_t* line = frame.pixels + static_cast<std::ptrdiff_t>(y + row) * frame.stride + x;
+        const std::uint8_t* from = rgba + static_cast<std::ptrdiff_t>(row) * stride * 4;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 4 <= w; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), SwizzleFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i * 4))));
+#endif
+        for (; i < w; ++i) line[i] = Swizzle(Load(from + i * 4));
+    }
+}
+
+void BlendExact(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    BlendRows<true>(frame, x, y, rgba, stride, w, h);
 }
 
 void Tinted(const std::uint8_t* from, std::uint8_t* to, std::size_t count, Tint tint) {

@@ -48,4 +48,9 @@ void Tinted(const std::uint8_t* from, std::uint8_t* to, std::size_t count, Tint 
 // Copy makes of that copy.
 void CopyTinted(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h, bool blend, Tint tint);
 
+// RGBA pixels as for Copy, blended as SDL's general blitter does (its textured triangles go
+// through it): every colour channel becomes s * a / 255 + d * (255 - a) / 255 and alpha
+// a + d * (255 - a) / 255, each division rounded down (alpha 0 leaves the frame as it was).
+void BlendExact(const Frame& frame, int x, int y, const std::uint8_t* rgba, int stride, int w, int h);
+
 }  // namespace Engine::SoftwareBlend

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Files.h"
 #include "engine/input/GestureSystem.h"
@@ -22,6 +23,9 @@ std::string MakeTempDir() {
 }  // namespace
 
 TestWorld::TestWorld(double frameDelta) : frameDelta_(frameDelta), dataDir_(MakeTempDir()) {
+    // Every test draws the same random looks, offers and places, so two runs of a picture test
+    // give the same bytes and a change can be checked against the last run.
+    Engine::Random::InitState(kSeed);
     Engine::Application::SetPersistentDataPath(dataDir_);
     Engine::Application::ClearQuitRequest();
     Engine::Settings::Reload();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@ namespace Testing {
 // A headless world for tests: a temporary data folder, fixed frame steps, and a clean asset store.
 class TestWorld {
 public:
+    static constexpr std::uint32_t kSeed = 20261227u;
+
     explicit TestWorld(double frameDelta = 1.0 / 60.0);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
