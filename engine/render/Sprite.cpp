@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -43,71 +44,154 @@ constexpr float kStepsPerOctave = 4.0f;
 constexpr float kOwnSizeSlack = 0.02f;
 
 // Rasterisations nobody holds any more, kept a little in case their size comes back (a zoom going
-// back and forth, a menu opened again), oldest first. Never freed: the last holders may let go
-// while the program exits. Small: a kept texture also keeps the renderer's copy of it, and a zoom
-// that goes one way fills it with sizes that never come back.
+// back and forth, a menu opened again, a character breathing), oldest first. Small: a kept texture
+// also keeps the renderer's copy of it, and a zoom that goes one way fills it with sizes that never
+// come back.
 constexpr std::size_t kWarmBytes = 2u << 20;
-struct Warm {
+
+std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.Width()) * static_cast<std::size_t>(t.Height()) * 4u; }
+}  // namespace
+
+// One rasterisation of a sprite at one size, held or warm. Records are reused, never freed, so
+// holding and letting go allocate nothing.
+struct SpriteRasterisation {
+    // Null once the sprite is gone: the texture then lives only as long as its holders.
     const Sprite* sprite = nullptr;
-    std::weak_ptr<LifeToken> spriteLife;
     glm::ivec2 size{0};
     std::unique_ptr<Texture> texture;
-};
-struct WarmCache {
-    std::vector<Warm> entries;
     std::size_t bytes = 0;
+    int holds = 0;
+    bool warm = false;
+    // Links of the warm list while nobody holds it; `newer` links the free list once freed.
+    SpriteRasterisation* older = nullptr;
+    SpriteRasterisation* newer = nullptr;
+
+    static SpriteRasterisation& Make(const Sprite& sprite, glm::ivec2 size, std::unique_ptr<Texture> texture);
+    void Hold();
+    void LetGo();
+    // The sprite is going: a warm one is freed now, a held one when its last holder lets go.
+    void Orphan();
+
+private:
+    void Unwarm();
+    void Free();
+};
+
+namespace {
+struct Rasterisations {
+    std::deque<SpriteRasterisation> records;
+    SpriteRasterisation* free = nullptr;
+    SpriteRasterisation* oldestWarm = nullptr;
+    SpriteRasterisation* newestWarm = nullptr;
+    std::size_t warmBytes = 0;
     std::size_t held = 0;
     std::size_t heldBytes = 0;
 };
-WarmCache& TheWarm() {
-    static auto* cache = new WarmCache();
-    return *cache;
+// Never freed: the last holders may let go while the program exits.
+Rasterisations& TheRasterisations() {
+    static auto* all = new Rasterisations();
+    return *all;
 }
-bool Alive(const std::weak_ptr<LifeToken>& life) {
-    const auto token = life.lock();
-    return token && token->alive;
-}
-std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.Width()) * static_cast<std::size_t>(t.Height()) * 4u; }
+}  // namespace
 
-void EvictWarm(WarmCache& warm) {
-    std::erase_if(warm.entries, [&](Warm& w) {
-        if (Alive(w.spriteLife)) return false;
-        warm.bytes -= BytesOf(*w.texture);
-        return true;
-    });
-    while (warm.bytes > kWarmBytes && !warm.entries.empty()) {
-        warm.bytes -= BytesOf(*warm.entries.front().texture);
-        warm.entries.erase(warm.entries.begin());
+SpriteRasterisation& SpriteRasterisation::Make(const Sprite& sprite, glm::ivec2 size, std::unique_ptr<Texture> texture) {
+    Rasterisations& all = TheRasterisations();
+    SpriteRasterisation* r = all.free;
+    if (r) {
+        all.free = r->newer;
+        r->newer = nullptr;
+    } else {
+        r = &all.records.emplace_back();
     }
+    r->sprite = &sprite;
+    r->size = size;
+    r->bytes = BytesOf(*texture);
+    r->texture = std::move(texture);
+    sprite.sized_.push_back(r);
+    return *r;
 }
 
-// The last holder let go: into the warm cache.
-struct ReturnToWarm {
-    const Sprite* sprite;
-    std::weak_ptr<LifeToken> spriteLife;
-    glm::ivec2 size;
-    void operator()(Texture* texture) const {
-        std::unique_ptr<Texture> owned(texture);
-        WarmCache& warm = TheWarm();
-        --warm.held;
-        warm.heldBytes -= BytesOf(*owned);
-        if (!Alive(spriteLife) || BytesOf(*owned) > kWarmBytes) return;
-        warm.bytes += BytesOf(*owned);
-        warm.entries.push_back({sprite, spriteLife, size, std::move(owned)});
-        EvictWarm(warm);
+void SpriteRasterisation::Hold() {
+    if (holds++ > 0) return;
+    if (warm) Unwarm();
+    Rasterisations& all = TheRasterisations();
+    ++all.held;
+    all.heldBytes += bytes;
+}
+
+void SpriteRasterisation::LetGo() {
+    if (--holds > 0) return;
+    Rasterisations& all = TheRasterisations();
+    --all.held;
+    all.heldBytes -= bytes;
+    if (!sprite || bytes > kWarmBytes) {
+        Free();
+        return;
     }
-};
-
-std::shared_ptr<Texture> Held(const Sprite* sprite, glm::ivec2 size, std::unique_ptr<Texture> texture) {
-    WarmCache& warm = TheWarm();
-    ++warm.held;
-    warm.heldBytes += BytesOf(*texture);
-    return std::shared_ptr<Texture>(texture.release(), ReturnToWarm{sprite, sprite->Life(), size});
+    warm = true;
+    older = all.newestWarm;
+    (all.newestWarm ? all.newestWarm->newer : all.oldestWarm) = this;
+    all.newestWarm = this;
+    all.warmBytes += bytes;
+    while (all.warmBytes > kWarmBytes && all.oldestWarm) all.oldestWarm->Free();
 }
 
-// A texture owned elsewhere (the picture's own size, a bitmap), handed out as if held.
-std::shared_ptr<Texture> NotOwned(Texture* texture) { return std::shared_ptr<Texture>(std::shared_ptr<void>(), texture); }
+void SpriteRasterisation::Orphan() {
+    sprite = nullptr;
+    if (holds == 0) Free();
+}
 
+void SpriteRasterisation::Unwarm() {
+    Rasterisations& all = TheRasterisations();
+    (older ? older->newer : all.oldestWarm) = newer;
+    (newer ? newer->older : all.newestWarm) = older;
+    older = newer = nullptr;
+    warm = false;
+    all.warmBytes -= bytes;
+}
+
+void SpriteRasterisation::Free() {
+    if (warm) Unwarm();
+    if (sprite) std::erase(sprite->sized_, this);
+    texture.reset();
+    sprite = nullptr;
+    size = {0, 0};
+    bytes = 0;
+    Rasterisations& all = TheRasterisations();
+    newer = all.free;
+    all.free = this;
+}
+
+HeldTexture::HeldTexture(Texture* texture, SpriteRasterisation* rasterisation) : texture_(texture), rasterisation_(rasterisation) {
+    if (rasterisation_) rasterisation_->Hold();
+}
+HeldTexture::HeldTexture(const HeldTexture& other) : HeldTexture(other.texture_, other.rasterisation_) {}
+HeldTexture::HeldTexture(HeldTexture&& other) noexcept : texture_(other.texture_), rasterisation_(other.rasterisation_) {
+    other.texture_ = nullptr;
+    other.rasterisation_ = nullptr;
+}
+HeldTexture& HeldTexture::operator=(const HeldTexture& other) {
+    if (this != &other) *this = HeldTexture(other);
+    return *this;
+}
+HeldTexture& HeldTexture::operator=(HeldTexture&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        std::swap(texture_, other.texture_);
+        std::swap(rasterisation_, other.rasterisation_);
+    }
+    return *this;
+}
+HeldTexture::~HeldTexture() { Reset(); }
+
+void HeldTexture::Reset() {
+    SpriteRasterisation* r = rasterisation_;
+    texture_ = nullptr;
+    rasterisation_ = nullptr;
+    if (r) r->LetGo();
+}
+
+namespace {
 // The size an SVG file gives itself on its root element, read without rasterising it: the whole
 // picture is rasterised only when something needs it at that size. Zero when it gives none in
 // whole pixels (the picture is then read at once, as a bitmap is).
@@ -148,6 +232,13 @@ Sprite::Sprite(Texture* texture, Rect r, glm::vec2 p, float ppu) : rect(r), pivo
         SetName(texture->GetName());
         pictureSize_ = texture->Size();
     }
+}
+
+Sprite::~Sprite() {
+    // Orphaning a warm one frees it, which would edit the list while it is walked.
+    std::vector<SpriteRasterisation*> sized = std::move(sized_);
+    sized_.clear();
+    for (SpriteRasterisation* made : sized) made->Orphan();
 }
 
 void Sprite::VisitFields(FieldVisitor& visitor) {
@@ -208,7 +299,6 @@ Sprite* Sprite::Create(Texture* texture, Rect r, glm::vec2 p, float ppu) {
 void Sprite::UnloadAll() {
     TheStore().byFile.clear();
     TheStore().made.clear();
-    EvictWarm(TheWarm());
 }
 
 Texture* Sprite::GetTexture() const {
@@ -246,44 +336,35 @@ bool Sprite::UniformCentre(Color& colour) const {
     return centreKnown_ == 1;
 }
 
-std::shared_ptr<Texture> Sprite::TextureForSize(float pixelWidth, float pixelHeight, Fit fit) const {
-    if (!vector_ || file_.empty()) return NotOwned(GetTexture());
-    const glm::ivec2 own = PictureSize();
+HeldTexture Sprite::TextureForSize(float pixelWidth, float pixelHeight, Fit fit) const {
+    // A texture owned elsewhere (the picture's own size, a bitmap), handed out as if held.
+    auto own = [&] { return HeldTexture(GetTexture(), nullptr); };
+    if (!vector_ || file_.empty()) return own();
+    const glm::ivec2 ownSize = PictureSize();
     const Rect r = GetRect();
-    if (r.width <= 0.0f || r.height <= 0.0f || own.x <= 0 || own.y <= 0) return NotOwned(GetTexture());
+    if (r.width <= 0.0f || r.height <= 0.0f || ownSize.x <= 0 || ownSize.y <= 0) return own();
     const float wanted = std::max(std::fabs(pixelWidth) / r.width, std::fabs(pixelHeight) / r.height);
-    if (!(wanted > 0.0f)) return NotOwned(GetTexture());
+    if (!(wanted > 0.0f)) return own();
     float scale = std::clamp(wanted, kMinScale, kMaxScale);
     if (fit == Fit::Stepped) scale = std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave - 1e-4f) / kStepsPerOctave);
-    const float largest = static_cast<float>(std::max(own.x, own.y));
+    const float largest = static_cast<float>(std::max(ownSize.x, ownSize.y));
     const auto cap = static_cast<float>(LargestSide());
     if (largest * scale > cap) scale = cap / largest;
-    if (std::fabs(scale - 1.0f) <= kOwnSizeSlack) return NotOwned(GetTexture());
-    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(own.x) * scale))),
-                          std::max(1, static_cast<int>(std::lround(static_cast<float>(own.y) * scale)))};
-    if (size == own) return NotOwned(GetTexture());
-    for (auto& s : sized_)
-        if (s.size == size)
-            if (auto held = s.texture.lock()) return held;
-    std::erase_if(sized_, [&](const Sized& s) { return s.size == size || s.texture.expired(); });
-    std::unique_ptr<Texture> texture;
-    WarmCache& warm = TheWarm();
-    for (auto it = warm.entries.begin(); it != warm.entries.end(); ++it)
-        if (it->sprite == this && it->size == size && Alive(it->spriteLife)) {
-            texture = std::move(it->texture);
-            warm.bytes -= BytesOf(*texture);
-            warm.entries.erase(it);
-            break;
-        }
-    if (!texture) texture = Texture::LoadUncached(file_, size.x, size.y);
-    if (!texture) return NotOwned(GetTexture());
-    std::shared_ptr<Texture> held = Held(this, size, std::move(texture));
-    sized_.push_back({size, held});
-    return held;
+    if (std::fabs(scale - 1.0f) <= kOwnSizeSlack) return own();
+    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(ownSize.x) * scale))),
+                          std::max(1, static_cast<int>(std::lround(static_cast<float>(ownSize.y) * scale)))};
+    if (size == ownSize) return own();
+    // Held or warm, a size this sprite has already been rasterised at comes back as it is.
+    for (SpriteRasterisation* made : sized_)
+        if (made->size == size) return HeldTexture(made->texture.get(), made);
+    std::unique_ptr<Texture> texture = Texture::LoadUncached(file_, size.x, size.y);
+    if (!texture) return own();
+    Texture* raw = texture.get();
+    return HeldTexture(raw, &SpriteRasterisation::Make(*this, size, std::move(texture)));
 }
 
-std::size_t Sprite::HeldRasterisations() { return TheWarm().held; }
-std::size_t Sprite::HeldRasterisationBytes() { return TheWarm().heldBytes; }
+std::size_t Sprite::HeldRasterisations() { return TheRasterisations().held; }
+std::size_t Sprite::HeldRasterisationBytes() { return TheRasterisations().heldBytes; }
 
 const Texture* SpriteTexture::For(const Sprite& sprite, float pixelWidth, float pixelHeight) {
     const glm::ivec2 size{static_cast<int>(std::ceil(pixelWidth)), static_cast<int>(std::ceil(pixelHeight))};
@@ -298,7 +379,7 @@ const Texture* SpriteTexture::For(const Sprite& sprite, float pixelWidth, float 
             fit_ = Sprite::Fit::Exact;
             held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
         }
-        return held_.get();
+        return held_.Get();
     }
     // Changing two frames running: it animates.
     const bool animating = changed_ && frame <= changedFrame_ + 1;
@@ -307,12 +388,12 @@ const Texture* SpriteTexture::For(const Sprite& sprite, float pixelWidth, float 
     size_ = size;
     fit_ = animating ? Sprite::Fit::Stepped : Sprite::Fit::Exact;
     held_ = sprite.TextureForSize(pixelWidth, pixelHeight, fit_);
-    return held_.get();
+    return held_.Get();
 }
 
 void SpriteTexture::Reset() {
     sprite_ = nullptr;
-    held_.reset();
+    held_.Reset();
     size_ = {-1, -1};
     fit_ = Sprite::Fit::Exact;
     changed_ = false;

@@ -15,6 +15,34 @@
 
 namespace Engine {
 
+struct SpriteRasterisation;
+
+// A hold on a texture a sprite handed out for a size. Copying holds it once more and dropping lets
+// go; when the last holder lets go, a rasterisation goes to the warm cache. Holding and letting go
+// allocate nothing, so a size that comes back costs no more than a look-up.
+class HeldTexture {
+public:
+    HeldTexture() = default;
+    HeldTexture(const HeldTexture& other);
+    HeldTexture(HeldTexture&& other) noexcept;
+    HeldTexture& operator=(const HeldTexture& other);
+    HeldTexture& operator=(HeldTexture&& other) noexcept;
+    ~HeldTexture();
+
+    Texture* Get() const { return texture_; }
+    Texture* operator->() const { return texture_; }
+    explicit operator bool() const { return texture_ != nullptr; }
+    void Reset();
+
+private:
+    friend class Sprite;
+    // A null rasterisation for a texture owned elsewhere (the picture's own size, a bitmap).
+    HeldTexture(Texture* texture, SpriteRasterisation* rasterisation);
+
+    Texture* texture_ = nullptr;
+    SpriteRasterisation* rasterisation_ = nullptr;
+};
+
 // A picture to draw: a rectangle of a texture with a pivot, a world scale (pixels per unit) and
 // borders for nine-slicing. All art is SVG under Data/, so a sprite keeps its picture file and can
 // hand out a texture rasterised for the size it is shown at (TextureForSize), sharp at any scale.
@@ -31,7 +59,7 @@ public:
     Sprite() = default;
     // A sprite over a texture the caller keeps alive; an empty rect means the whole texture.
     explicit Sprite(Texture* texture, Rect rect = {}, glm::vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
-    ~Sprite() override = default;
+    ~Sprite() override;
 
     void VisitFields(FieldVisitor& visitor) override;
     void OnAfterRead() override;
@@ -55,7 +83,7 @@ public:
     // A texture for showing the sprite's rect at about this many pixels: SVG pictures are rasterised
     // for it (no more pixels a side than the screen has; the picture's own size when close enough), others
     // give GetTexture(). Held, it stays; shared with every holder of the same size.
-    std::shared_ptr<Texture> TextureForSize(float pixelWidth, float pixelHeight, Fit fit = Fit::Stepped) const;
+    HeldTexture TextureForSize(float pixelWidth, float pixelHeight, Fit fit = Fit::Stepped) const;
     // How many rasterisations at other sizes are held right now, and their bytes (memory tests).
     static std::size_t HeldRasterisations();
     static std::size_t HeldRasterisationBytes();
@@ -87,17 +115,14 @@ public:
     glm::vec4 border{0.0f};
 
 private:
+    friend struct SpriteRasterisation;
     void Bind(const std::string& pathOrFile);
 
     std::string file_;
     mutable Ref<Texture> texture_;
     glm::ivec2 pictureSize_{0, 0};
-    // Rasterisations at other sizes while someone holds them.
-    struct Sized {
-        glm::ivec2 size{0};
-        std::weak_ptr<Texture> texture;
-    };
-    mutable std::vector<Sized> sized_;
+    // Rasterisations at other sizes, held or warm; a warm one leaves when the warm cache frees it.
+    mutable std::vector<SpriteRasterisation*> sized_;
     bool vector_ = false;
     // 0 not yet looked at, 1 uniform (centreColour_), 2 not.
     mutable int centreKnown_ = 0;
@@ -114,7 +139,7 @@ public:
 
 private:
     Ref<Sprite> sprite_;
-    std::shared_ptr<Texture> held_;
+    HeldTexture held_;
     glm::ivec2 size_{-1, -1};
     Sprite::Fit fit_ = Sprite::Fit::Exact;
     std::uint64_t changedFrame_ = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "CountedAllocations.h"
 #include "RenderFixture.h"
 #include "support/TestWorld.h"
 #include "engine/data/Fields.h"
@@ -49,7 +50,7 @@ TEST_F(Pictures, ASpriteRasterisesAtTheSizeItIsDrawnInStepsWhileItChanges) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(Sprite::Load(Asset("dot.svg")), sprite);
     EXPECT_EQ(sprite->GetTexture()->Size(), glm::ivec2(16, 16));
-    EXPECT_EQ(sprite->TextureForSize(16, 16).get(), sprite->GetTexture());
+    EXPECT_EQ(sprite->TextureForSize(16, 16).Get(), sprite->GetTexture());
     EXPECT_EQ(sprite->TextureForSize(40, 40, Sprite::Fit::Exact)->Size(), glm::ivec2(40, 40));
     // A quarter octave above 2.5 times its size.
     EXPECT_EQ(sprite->TextureForSize(40, 40, Sprite::Fit::Stepped)->Size(), glm::ivec2(45, 45));
@@ -98,6 +99,98 @@ TEST_F(Pictures, RasterisationsAreSharedWhileHeldAndGoWhenNobodyHoldsThem) {
     EXPECT_EQ(Sprite::HeldRasterisations(), heldBefore);
     // Asked again at once, it comes back from the warm cache rather than the disk.
     EXPECT_EQ(first.For(*sprite, 100, 100)->Size(), glm::ivec2(100, 100));
+    EXPECT_EQ(Texture::LoadCount(), loads + 1);
+}
+
+TEST_F(Pictures, ASizeThatComesBackFromTheWarmCacheAllocatesNothingAndIsTheSameTexture) {
+    Sprite* sprite = Sprite::Load(Asset("dot.svg"));
+    ASSERT_NE(sprite, nullptr);
+    const std::size_t heldBefore = Sprite::HeldRasterisations();
+    // Two sizes taken in turn and let go, as a breathing character does.
+    const Texture* at40 = sprite->TextureForSize(40, 40, Sprite::Fit::Exact).Get();
+    const Texture* at44 = sprite->TextureForSize(44, 44, Sprite::Fit::Exact).Get();
+    ASSERT_NE(at40, nullptr);
+    ASSERT_NE(at44, nullptr);
+    const auto loads = Texture::LoadCount();
+    SpriteTexture drawer;
+    // Checked after counting: a failing expectation allocates its message.
+    bool same = true, heldOnce = true;
+    std::size_t made = 0;
+    {
+        RenderTesting::CountedAllocations count;
+        for (int i = 0; i < 6; ++i) {
+            same = same && drawer.For(*sprite, 40, 40) == at40;
+            same = same && sprite->TextureForSize(44, 44, Sprite::Fit::Exact).Get() == at44;
+            Engine::HeldTexture copy = sprite->TextureForSize(40, 40, Sprite::Fit::Exact);
+            Engine::HeldTexture moved = std::move(copy);
+            same = same && moved.Get() == at40 && !copy;
+            heldOnce = heldOnce && Sprite::HeldRasterisations() == heldBefore + 1;
+            drawer.Reset();
+        }
+        made = count.Made();
+    }
+    EXPECT_TRUE(same);
+    EXPECT_TRUE(heldOnce);
+    EXPECT_EQ(made, 0u);
+    EXPECT_EQ(Texture::LoadCount(), loads);
+    EXPECT_EQ(Sprite::HeldRasterisations(), heldBefore);
+}
+
+TEST_F(Pictures, SizesNobodyHoldsAreFreedOldestFirstPastTheWarmBudget) {
+    Sprite* sprite = Sprite::Load(Asset("dot.svg"));
+    ASSERT_NE(sprite, nullptr);
+    // Twenty sizes of 130 to 260 KB each: more than the warm cache keeps.
+    std::vector<std::weak_ptr<Engine::LifeToken>> lives;
+    std::size_t bytes = 0;
+    for (int side = 180; side <= 256; side += 4) {
+        Engine::HeldTexture held = sprite->TextureForSize(static_cast<float>(side), static_cast<float>(side), Sprite::Fit::Exact);
+        ASSERT_EQ(held->Size(), glm::ivec2(side, side));
+        lives.push_back(held->Life());
+        bytes += static_cast<std::size_t>(side) * side * 4;
+    }
+    ASSERT_GT(bytes, 3u << 20);
+    auto alive = [](const std::weak_ptr<Engine::LifeToken>& life) { return !life.expired() && life.lock()->alive; };
+    EXPECT_FALSE(alive(lives.front()));
+    EXPECT_TRUE(alive(lives.back()));
+    // Freed is gone: asked again it is rasterised again; the newest comes back as it was.
+    const auto loads = Texture::LoadCount();
+    EXPECT_EQ(sprite->TextureForSize(256, 256, Sprite::Fit::Exact)->Life(), lives.back().lock());
+    EXPECT_EQ(Texture::LoadCount(), loads);
+    EXPECT_EQ(sprite->TextureForSize(180, 180, Sprite::Fit::Exact)->Size(), glm::ivec2(180, 180));
+    EXPECT_EQ(Texture::LoadCount(), loads + 1);
+}
+
+// Sprites are unloaded between tests while images may still hold their pictures.
+TEST_F(Pictures, ASpriteUnloadedWhileItsSizesAreHeldOrWarmLeavesNothingDangling) {
+    const std::size_t heldBefore = Sprite::HeldRasterisations();
+    const std::size_t bytesBefore = Sprite::HeldRasterisationBytes();
+    Sprite* sprite = Sprite::Load(Asset("dot.svg"));
+    ASSERT_NE(sprite, nullptr);
+    SpriteTexture drawer;
+    const Texture* held = drawer.For(*sprite, 100, 100);
+    Engine::HeldTexture copy = sprite->TextureForSize(100, 100, Sprite::Fit::Exact);
+    std::weak_ptr<Engine::LifeToken> warmLife = sprite->TextureForSize(60, 60, Sprite::Fit::Exact)->Life();
+    std::weak_ptr<Engine::LifeToken> heldLife = held->Life();
+    ASSERT_TRUE(warmLife.lock()->alive);
+
+    Sprite::UnloadAll();
+    // What nobody held went with the sprite; what is held stays whole for its holders.
+    EXPECT_TRUE(warmLife.expired());
+    EXPECT_TRUE(NearColour(held->GetPixel(50, 50), {0x20 / 255.0f, 0x60 / 255.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(copy.Get(), held);
+    EXPECT_EQ(Sprite::HeldRasterisations(), heldBefore + 1);
+    drawer.Reset();
+    EXPECT_FALSE(heldLife.expired());
+    copy.Reset();
+    EXPECT_TRUE(heldLife.expired());
+    EXPECT_EQ(Sprite::HeldRasterisations(), heldBefore);
+    EXPECT_EQ(Sprite::HeldRasterisationBytes(), bytesBefore);
+
+    // The sprite made again starts afresh, whatever memory it lands in.
+    Sprite* again = Sprite::Load(Asset("dot.svg"));
+    ASSERT_NE(again, nullptr);
+    const auto loads = Texture::LoadCount();
+    EXPECT_EQ(again->TextureForSize(60, 60, Sprite::Fit::Exact)->Size(), glm::ivec2(60, 60));
     EXPECT_EQ(Texture::LoadCount(), loads + 1);
 }
 
