@@ -26,8 +26,8 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::size_t kMaxPreparedCopies = 160;
 // Buffers of dropped copies kept for the next copies to be made in, and their bytes at most: a tint
 // that comes back now and then (a hover, a press) finds one instead of allocating.
-constexpr std::size_t kSpareBuffers = 8;
-constexpr std::size_t kSpareBytes = 1u << 20;
+constexpr std::size_t kSpareBuffers = 32;
+constexpr std::size_t kSpareBytes = 2u << 20;
 
 // Kept copies of turned and sheared draws: at most this many bytes in all and this many draws a
 // picture, each dropped once unused for this many frames (longer than a pose takes to come back).
@@ -647,6 +647,7 @@ void SdlRenderer::DropOldestPrepared(Entry& entry) {
     auto oldest = std::min_element(entry.prepared.begin(), entry.prepared.end(),
                                    [](const Prepared& a, const Prepared& b) { return a.lastFrame < b.lastFrame; });
     if (oldest->native) SDL_DestroyTexture(oldest->native);
+    Spare(oldest->pixels);
     entry.prepared.erase(oldest);
 }
 
