@@ -120,10 +120,12 @@ bool NeedsWrap(float a, float b) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer),
+      surface_(surface),
+      spare_(kSpareBuffers, kSpareBytes, kSpareBytes),
+      spareKept_(kMaxSpareKept, kMaxSpareBytes, kMaxSpareKept * kMaxSpareBytes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    spare_.reserve(kSpareBuffers);
-    if (surface_) spareKept_.reserve(kMaxSpareKept);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync) {
@@ -182,43 +184,50 @@ void SdlRenderer::DropPrepared(Entry& entry, bool all) {
         // A copy unused for a couple of frames is a fade or a size that has moved on.
         const bool drop = all || p.lastFrame + 2 < frame_;
         if (drop && p.native) SDL_DestroyTexture(p.native);
-        if (drop) Spare(p.pixels);
+        if (drop) spare_.Put(p.pixels.Bytes());
         return drop;
     });
 }
 
-void SdlRenderer::Spare(PixelImage& pixels) {
-    const std::size_t bytes = pixels.Bytes().capacity();
-    if (bytes == 0 || bytes > kSpareBytes) return;
+SpareBuffers::SpareBuffers(std::size_t maxCount, std::size_t maxEach, std::size_t maxTotal)
+    : maxCount_(maxCount), maxEach_(maxEach), maxTotal_(maxTotal) {
+    buffers_.reserve(maxCount);
+}
+
+void SpareBuffers::Put(std::vector<std::uint8_t>& buffer) {
+    const std::size_t bytes = buffer.capacity();
+    if (bytes == 0 || bytes > maxEach_ || bytes > maxTotal_) return;
     // The smallest make room: a buffer too small for any copy to come would keep its place for good.
-    while (!spare_.empty() && (spare_.size() >= kSpareBuffers || spareBytes_ + bytes > kSpareBytes)) {
-        auto smallest = std::min_element(spare_.begin(), spare_.end(),
-                                         [](const PixelImage& a, const PixelImage& b) { return a.Bytes().capacity() < b.Bytes().capacity(); });
-        if (smallest->Bytes().capacity() >= bytes) return;
-        spareBytes_ -= smallest->Bytes().capacity();
-        spare_.erase(smallest);
+    while (!buffers_.empty() && (buffers_.size() >= maxCount_ || bytes_ + bytes > maxTotal_)) {
+        auto smallest = std::min_element(buffers_.begin(), buffers_.end(),
+                                         [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+        if (smallest->capacity() >= bytes) return;
+        bytes_ -= smallest->capacity();
+        buffers_.erase(smallest);
     }
-    spareBytes_ += bytes;
-    spare_.push_back(std::move(pixels));
+    bytes_ += bytes;
+    buffers_.push_back(std::move(buffer));
+    buffer.clear();
+}
+
+bool SpareBuffers::Take(std::vector<std::uint8_t>& into, std::size_t bytes) {
+    auto best = buffers_.end();
+    for (auto it = buffers_.begin(); it != buffers_.end(); ++it)
+        if (it->capacity() >= bytes && (best == buffers_.end() || it->capacity() < best->capacity())) best = it;
+    if (best == buffers_.end()) return false;
+    bytes_ -= best->capacity();
+    std::swap(into, *best);
+    bytes_ += best->capacity();
+    if (best->capacity() == 0) buffers_.erase(best);
+    return true;
 }
 
 void SdlRenderer::TakeSpare(PixelImage& into, std::size_t bytes) {
-    if (into.Bytes().capacity() >= bytes) return;
-    auto best = spare_.end();
-    for (auto it = spare_.begin(); it != spare_.end(); ++it)
-        if (it->Bytes().capacity() >= bytes && (best == spare_.end() || it->Bytes().capacity() < best->Bytes().capacity())) best = it;
-    if (best == spare_.end()) {
-        // None will do: a new one, with room for the copy a size or two up that comes next (a bar
-        // that grows, a text a digit longer). The old one waits for a smaller copy.
-        Spare(into);
-        into.Bytes().reserve(bytes + bytes / 4);
-        return;
-    }
-    spareBytes_ -= best->Bytes().capacity();
-    std::swap(into, *best);
-    // What `into` held goes back in its place.
-    spareBytes_ += best->Bytes().capacity();
-    if (best->Bytes().capacity() == 0) spare_.erase(best);
+    if (into.Bytes().capacity() >= bytes || spare_.Take(into.Bytes(), bytes)) return;
+    // None will do: a new one, with room for the copy a size or two up that comes next (a bar
+    // that grows, a text a digit longer). The old one waits for a smaller copy.
+    spare_.Put(into.Bytes());
+    into.Bytes().reserve(bytes + bytes / 4);
 }
 
 void SdlRenderer::DropDeadTextures() {
@@ -647,7 +656,7 @@ void SdlRenderer::DropOldestPrepared(Entry& entry) {
     auto oldest = std::min_element(entry.prepared.begin(), entry.prepared.end(),
                                    [](const Prepared& a, const Prepared& b) { return a.lastFrame < b.lastFrame; });
     if (oldest->native) SDL_DestroyTexture(oldest->native);
-    Spare(oldest->pixels);
+    spare_.Put(oldest->pixels.Bytes());
     entry.prepared.erase(oldest);
 }
 
@@ -893,17 +902,7 @@ void SdlRenderer::EndKeeping(Kept& kept, int width, int height, int originX, int
     kept.width = right < left ? 0 : right - left + 1;
     kept.height = bottom < top ? 0 : bottom - top + 1;
     const std::size_t bytes = static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height) * 4;
-    if (kept.rgba.capacity() < bytes) {
-        // The smallest spare buffer that holds it.
-        auto best = spareKept_.end();
-        for (auto it = spareKept_.begin(); it != spareKept_.end(); ++it)
-            if (it->capacity() >= bytes && (best == spareKept_.end() || it->capacity() < best->capacity())) best = it;
-        if (best != spareKept_.end()) {
-            std::swap(kept.rgba, *best);
-            *best = std::move(spareKept_.back());
-            spareKept_.pop_back();
-        }
-    }
+    if (kept.rgba.capacity() < bytes) spareKept_.Take(kept.rgba, bytes);
     kept.rgba.resize(bytes);
     for (int y = 0; y < kept.height; ++y)
         std::memcpy(kept.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(kept.width) * 4,
@@ -1002,8 +1001,7 @@ void SdlRenderer::DropKept(Entry& entry, bool all) {
     for (Kept& k : entry.kept) {
         if (!dropped(k)) continue;
         keptBytes_ -= k.rgba.size();
-        if (k.rgba.capacity() > 0 && k.rgba.capacity() <= kMaxSpareBytes && spareKept_.size() < kMaxSpareKept)
-            spareKept_.push_back(std::move(k.rgba));
+        spareKept_.Put(k.rgba);
     }
     std::erase_if(entry.kept, dropped);
 }

@@ -32,6 +32,23 @@ namespace Engine {
 // stacked one on another are blended in one pass; quads that cannot reach the target are skipped.
 // Turned and sheared pictures drawn the same way again (staff at work come back to the same poses)
 // are blended on from what SDL itself made of them the last time, kept while in use.
+// Byte buffers of dropped copies, kept for the next copies to be made in: each at most `maxEach`
+// bytes, at most `maxCount` of them and `maxTotal` bytes in all; the smallest make room.
+class SpareBuffers {
+public:
+    SpareBuffers(std::size_t maxCount, std::size_t maxEach, std::size_t maxTotal);
+    // Keeps the buffer when it is worth keeping; otherwise it is left where it was.
+    void Put(std::vector<std::uint8_t>& buffer);
+    // Swaps the smallest kept buffer of at least `bytes` into `into` (what `into` held is kept in
+    // its place); false when none is big enough.
+    bool Take(std::vector<std::uint8_t>& into, std::size_t bytes);
+
+private:
+    std::vector<std::vector<std::uint8_t>> buffers_;
+    std::size_t bytes_ = 0;
+    std::size_t maxCount_, maxEach_, maxTotal_;
+};
+
 class SdlRenderer : public Renderer {
 public:
     // An accelerated renderer for the window (software when the GPU one cannot be made); null (logged)
@@ -141,9 +158,8 @@ private:
     Prepared* KeptCopy(Entry& entry, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height);
     static bool Same(const Prepared& p, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height);
     void DropPrepared(Entry& entry, bool all);
-    // A dropped copy's buffer kept for a copy to come, when there is room.
-    void Spare(PixelImage& pixels);
-    // A kept buffer of at least this many bytes swapped into `into`, when it has less and one is kept.
+    // Room for at least this many bytes in `into`: a spare buffer when one is big enough, else a new
+    // one with room to spare.
     void TakeSpare(PixelImage& into, std::size_t bytes);
     // The kept copy of a draw asked for before (null when there is none yet, or no room for one):
     // made the second time it is asked for, so a pose seen once costs no copy.
@@ -174,8 +190,7 @@ private:
     std::vector<std::uint8_t> convertScratch_;
     PixelImage preparedPixels_;
     PixelImage preparedScaled_;
-    std::vector<PixelImage> spare_;
-    std::size_t spareBytes_ = 0;
+    SpareBuffers spare_;
     std::uint64_t frame_ = 0;
     // Kept between draws: tiled quads and triangle batches allocate nothing once warm.
     std::vector<float> cutsU_;
@@ -194,7 +209,7 @@ private:
     int keepHeight_ = 0;
     std::vector<std::uint8_t> keepScratch_;
     std::size_t keptBytes_ = 0;
-    std::vector<std::vector<std::uint8_t>> spareKept_;
+    SpareBuffers spareKept_;
 };
 
 }  // namespace Engine
