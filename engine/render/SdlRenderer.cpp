@@ -237,6 +237,7 @@ void SdlRenderer::DropDeadTextures() {
             DestroyEntry(it->second);
             it = textures_.erase(it);
         } else {
+            DropIdleNatives(it->second);
             if (!it->second.prepared.empty()) DropPrepared(it->second, false);
             if (!it->second.kept.empty()) DropKept(it->second, false);
             ++it;
@@ -250,17 +251,18 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
     if (it != textures_.end()) {
         Entry& e = it->second;
         const bool same = e.life.lock() == texture.Life();
-        if (same && e.version == texture.Version() && e.colour) return &e;
+        if (same && e.version == texture.Version() && (e.colour || !texture.IsRenderTarget())) return &e;
         // Same picture, new pixels of the same size: refresh in place (texts that change often).
-        if (same && e.colour && !texture.IsRenderTarget() && texture.IsReadable() && e.width == texture.Width() &&
-            e.height == texture.Height()) {
-            Fill(e.colour, texture.Pixels());
+        if (same && !texture.IsRenderTarget() && texture.IsReadable() && e.width == texture.Width() && e.height == texture.Height()) {
+            if (e.colour) {
+                Fill(e.colour, texture.Pixels());
+                ++stats_.textureUploads;
+            }
             if (e.grey) SDL_DestroyTexture(e.grey);
             e.grey = nullptr;
             DropPrepared(e, true);
             DropKept(e, true);
             e.version = texture.Version();
-            ++stats_.textureUploads;
             return &e;
         }
         DestroyEntry(e);
@@ -268,38 +270,61 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
     SDL_Texture* native = nullptr;
     if (texture.IsRenderTarget()) {
         native = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, texture.Width(), texture.Height());
-        if (native) {
-            // A fresh target starts transparent, not with whatever memory held.
-            SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-            SDL_SetRenderTarget(renderer_, native);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-            SDL_RenderClear(renderer_);
-            SDL_SetRenderTarget(renderer_, previous);
-        }
-    } else {
-        if (!texture.IsReadable()) {
+        if (!native) {
             if (it != textures_.end()) textures_.erase(it);
+            Report::Send(Severity::Error, "Could not make a GPU copy of texture '" + texture.GetName() + "': " + SDL_GetError());
             return nullptr;
         }
-        native = MakeStatic(texture.Pixels());
-    }
-    if (!native) {
+        // A fresh target starts transparent, not with whatever memory held.
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, native);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderTarget(renderer_, previous);
+        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        ++stats_.textureUploads;
+    } else if (!texture.IsReadable()) {
         if (it != textures_.end()) textures_.erase(it);
-        Report::Send(Severity::Error, "Could not make a GPU copy of texture '" + texture.GetName() + "': " + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    ++stats_.textureUploads;
     // A texture seen before keeps its entry (and its list of prepared copies), so a text that
     // changes size every frame makes no new node.
     Entry& entry = it != textures_.end() ? it->second : textures_[&texture];
     entry.life = texture.Life();
     entry.version = texture.Version();
     entry.colour = native;
+    entry.target = texture.IsRenderTarget();
     entry.grey = nullptr;
+    entry.colourFrame = entry.greyFrame = frame_;
     entry.width = texture.Width();
     entry.height = texture.Height();
     return &entry;
+}
+
+SDL_Texture* SdlRenderer::ColourOf(const Texture& texture, Entry& entry) {
+    entry.colourFrame = frame_;
+    if (entry.colour || !texture.IsReadable()) return entry.colour;
+    entry.colour = MakeStatic(texture.Pixels());
+    if (!entry.colour) {
+        Report::Send(Severity::Error, "Could not make a GPU copy of texture '" + texture.GetName() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(entry.colour, SDL_ScaleModeLinear);
+    ++stats_.textureUploads;
+    return entry.colour;
+}
+
+void SdlRenderer::DropIdleNatives(Entry& entry) {
+    // On a GPU a copy made again costs a transfer; in software it is only memory, and it is quickly made.
+    if (!surface_) return;
+    if (entry.colour && entry.colourFrame + kKeptFrames < frame_ && !entry.target) {
+        SDL_DestroyTexture(entry.colour);
+        entry.colour = nullptr;
+    }
+    if (entry.grey && entry.greyFrame + kKeptFrames < frame_) {
+        SDL_DestroyTexture(entry.grey);
+        entry.grey = nullptr;
+    }
 }
 
 SDL_Texture* SdlRenderer::MakeStatic(const PixelImage& pixels) {
@@ -317,6 +342,7 @@ void SdlRenderer::Fill(SDL_Texture* native, const PixelImage& pixels) {
 }
 
 SDL_Texture* SdlRenderer::GreyOf(const Texture& texture, Entry& entry) {
+    entry.greyFrame = frame_;
     if (entry.grey) return entry.grey;
     if (!texture.IsReadable()) return nullptr;
     const PixelImage grey = texture.Pixels().Greyscale();
@@ -687,11 +713,21 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         return;
     }
     FlushDims();
-    SDL_Texture* native = grey ? GreyOf(*texture, *entry) : entry->colour;
-    if (!native) return;
+    // What SDL draws from, made only once SDL must draw: the picture, its grey or a copy of it.
+    SDL_Texture* native = nullptr;
+    Prepared* copy = nullptr;
+    auto sdlCopy = [&]() -> SDL_Texture* {
+        if (native) return native;
+        if (!copy) return native = grey ? GreyOf(*texture, *entry) : ColourOf(*texture, *entry);
+        if (!copy->native) {
+            copy->native = MakeStatic(copy->pixels);
+            if (!copy->native) return nullptr;
+            SDL_SetTextureScaleMode(copy->native, SDL_ScaleModeLinear);
+        }
+        return native = copy->native;
+    };
     // The pixels to draw from straight onto the frame (software only).
     const PixelImage* pixels = surface_ && !grey && texture->IsReadable() ? &texture->Pixels() : nullptr;
-    Prepared* copy = nullptr;
     const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
     const float sx = std::min(uv.x, uv.XMax()) * tw;
     const float sy = (1.0f - std::max(uv.y, uv.YMax())) * th;
@@ -702,7 +738,8 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
                            glm::length(corners[2] - (corners[1] + across)) < kEpsilon * 10.0f;
     if (!rectangle || !whole || sw < 1.0f || sh < 1.0f) {
         // Not render textures: their pixels change with no new version to tell.
-        if (blend == BlendMode::Alpha && texture->IsReadable() && DrawShearedKept(*entry, native, grey, corners, uv, col)) return;
+        if (blend == BlendMode::Alpha && texture->IsReadable() && DrawShearedKept(*entry, sdlCopy, grey, corners, uv, col)) return;
+        if (!sdlCopy()) return;
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
@@ -804,20 +841,16 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
             return;
         }
     }
-    if (copy) {
-        if (!copy->native) {
-            copy->native = MakeStatic(copy->pixels);
-            if (!copy->native) return;
-            SDL_SetTextureScaleMode(copy->native, SDL_ScaleModeLinear);
-        }
-        native = copy->native;
-    }
-    sdlQueued_ = true;
-    SDL_SetTextureBlendMode(native, ToSdl(blend));
-    SDL_SetTextureColorMod(native, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(native, col.a);
+    const auto readySdl = [&] {
+        if (!sdlCopy()) return false;
+        sdlQueued_ = true;
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(native, col.a);
+        return true;
+    };
     if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, native, &src, &dst);
+        if (readySdl()) SDL_RenderCopyF(renderer_, native, &src, &dst);
         return;
     }
     // What SDL drew from: the texture, its grey or a tinted (maybe stretched) copy of part of it.
@@ -836,9 +869,9 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
                       static_cast<std::uint32_t>(src.w),
                       static_cast<std::uint32_t>(src.h)};
     if (blend == BlendMode::Alpha && texture->IsReadable() && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255 &&
-        DrawTurnedKept(*entry, native, key, src, dst, angle, flip))
+        DrawTurnedKept(*entry, sdlCopy, key, src, dst, angle, flip))
         return;
-    SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (readySdl()) SDL_RenderCopyExF(renderer_, native, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 SdlRenderer::Kept* SdlRenderer::FindKept(Entry& entry, const KeptKey& key, bool exact) {
@@ -924,7 +957,8 @@ void SdlRenderer::BlendKept(const Kept& kept, int x, int y) {
         SoftwareBlend::Copy(frame, area.x, area.y, from, kept.width, area.w, area.h, true);
 }
 
-bool SdlRenderer::DrawTurnedKept(Entry& entry, SDL_Texture* native, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst,
+template <class MakeNative>
+bool SdlRenderer::DrawTurnedKept(Entry& entry, const MakeNative& makeNative, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst,
                                  double angle, int flip) {
     if (!DrawsOnFrame()) return false;
     // SDL turns the copy about the middle of its float size and places it by its truncated corner,
@@ -943,9 +977,12 @@ bool SdlRenderer::DrawTurnedKept(Entry& entry, SDL_Texture* native, KeptKey key,
         const int diagonal = static_cast<int>(std::ceil(std::sqrt(dst.w * dst.w + dst.h * dst.h)));
         const int side = diagonal + 8;
         const int px = (side - w) / 2, py = (side - h) / 2;
-        if (!BeginKeeping(side, side)) return false;
+        SDL_Texture* native = makeNative();
+        if (!native || !BeginKeeping(side, side)) return false;
         // Unblended onto clear pixels, SDL leaves the turned copy it would blend on.
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
         const SDL_FRect place{static_cast<float>(px), static_cast<float>(py), dst.w, dst.h};
         SDL_RenderCopyExF(renderer_, native, &src, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
@@ -956,7 +993,8 @@ bool SdlRenderer::DrawTurnedKept(Entry& entry, SDL_Texture* native, KeptKey key,
     return true;
 }
 
-bool SdlRenderer::DrawShearedKept(Entry& entry, SDL_Texture* native, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
+template <class MakeNative>
+bool SdlRenderer::DrawShearedKept(Entry& entry, const MakeNative& makeNative, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
                                   SDL_Color color) {
     if (!DrawsOnFrame()) return false;
     float xy[8], st[8];
@@ -979,7 +1017,8 @@ bool SdlRenderer::DrawShearedKept(Entry& entry, SDL_Texture* native, bool grey, 
     if (!kept) return false;
     if (!kept->made) {
         const int w = static_cast<int>(std::ceil(right - originX)) + 2, h = static_cast<int>(std::ceil(bottom - originY)) + 2;
-        if (!BeginKeeping(w, h)) return false;
+        SDL_Texture* native = makeNative();
+        if (!native || !BeginKeeping(w, h)) return false;
         // Unblended onto clear pixels, SDL leaves the triangles' pixels it would blend on (through
         // its general blitter, which divides by 255).
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
@@ -1026,7 +1065,8 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const RenderVe
     if (texture) {
         Entry* e = Upload(*texture);
         if (!e) return;
-        native = e->colour;
+        native = ColourOf(*texture, *e);
+        if (!native) return;
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);

@@ -116,16 +116,27 @@ private:
     struct Entry {
         std::weak_ptr<LifeToken> life;
         std::uint64_t version = 0;
+        // SDL's copies, colour and grey: in software made only once SDL must draw the picture
+        // itself, and let go when it has not for a while, since most pictures go onto the frame
+        // straight from their own pixels.
         SDL_Texture* colour = nullptr;
         SDL_Texture* grey = nullptr;
+        std::uint64_t colourFrame = 0;
+        std::uint64_t greyFrame = 0;
+        bool target = false;
         int width = 0;
         int height = 0;
         std::vector<Prepared> prepared;
         std::vector<Kept> kept;
     };
-    // The GPU copy of a texture, made or refreshed when needed; null when it cannot be made.
+    // The renderer's record of a texture, brought up to its pixels' version (a render texture's
+    // target made with it); null when the texture cannot be drawn.
     Entry* Upload(const Texture& texture);
+    // SDL's copy of a readable texture, made when first needed; null when it cannot be made.
+    SDL_Texture* ColourOf(const Texture& texture, Entry& entry);
     SDL_Texture* GreyOf(const Texture& texture, Entry& entry);
+    // Lets go of SDL's copies that software has not drawn from for a while.
+    void DropIdleNatives(Entry& entry);
     SDL_Texture* MakeStatic(const PixelImage& pixels);
     void Fill(SDL_Texture* native, const PixelImage& pixels);
     void DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::array<glm::vec2, 4>& corners, Rect uv);
@@ -173,10 +184,13 @@ private:
     // Blends the kept copy onto the frame with the draw's anchor at (x, y).
     void BlendKept(const Kept& kept, int x, int y);
     // Draws a turned copy from its kept copy; false when SDL must draw it itself.
-    bool DrawTurnedKept(Entry& entry, SDL_Texture* native, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+    // `native` makes SDL's copy to draw from, when one is needed.
+    template <class MakeNative>
+    bool DrawTurnedKept(Entry& entry, const MakeNative& native, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                         int flip);
     // Draws a sheared quad from its kept copy; false when SDL must draw it itself.
-    bool DrawShearedKept(Entry& entry, SDL_Texture* native, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
+    template <class MakeNative>
+    bool DrawShearedKept(Entry& entry, const MakeNative& native, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
                          SDL_Color color);
     void DropKept(Entry& entry, bool all);
     void DropOldestPrepared(Entry& entry);

@@ -190,6 +190,34 @@ TEST(KeptTurns, NewPixelsAreNotDrawnFromAnOldCopy) {
     }
 }
 
+// In software most pictures go onto the frame straight from their own pixels: SDL's copy of one is
+// made only when SDL must draw it, and let go once it has not for a while.
+TEST(KeptTurns, SdlsCopyOfAPictureIsMadeOnlyWhileSdlDrawsIt) {
+    auto renderer = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
+    if (!renderer) GTEST_SKIP() << "no software renderer";
+    const Engine::Texture under(Under());
+    const Engine::Texture picture(Picture(37, 29, 5));
+    const auto uploads = [&] { return renderer->LastFrameStats().textureUploads; };
+    const Case straight{"straight", {60.5f, 50.5f}, {37.0f, 29.0f}};
+    const Case turned{"turned", {60.3f, 50.7f}, {37.0f, 29.0f}, 8.0f};
+    const Case tintedTurn{"tinted turn", {60.3f, 50.7f}, {37.0f, 29.0f}, -20.0f, 0.0f, false, false, {0.9f, 0.2f, 0.4f, 0.7f}};
+    DrawFrame(*renderer, under, picture, straight);
+    EXPECT_EQ(uploads(), 0) << "both pictures copied straight";
+    DrawFrame(*renderer, under, picture, tintedTurn);
+    EXPECT_EQ(uploads(), 1);
+    auto fresh = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
+    const Drawn expected = DrawFrame(*fresh, under, picture, turned);
+    // Kept from SDL's copy after a tinted draw of it.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Differing(DrawFrame(*renderer, under, picture, turned).pixels, expected.pixels), 0) << "frame " << frame;
+    EXPECT_EQ(uploads(), 0);
+    for (int frame = 0; frame < 200; ++frame) DrawFrame(*renderer, under, picture, straight);
+    DrawFrame(*renderer, under, picture, turned);
+    EXPECT_EQ(uploads(), 1) << "made again after it was let go";
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_EQ(Differing(DrawFrame(*renderer, under, picture, turned).pixels, expected.pixels), 0) << "frame " << frame;
+}
+
 // A render texture's pixels change with no new version: it is drawn from them every frame.
 TEST(KeptTurns, RenderTexturesAreDrawnFromTheirPixelsOfTheFrame) {
     const Engine::Texture under(Under());
