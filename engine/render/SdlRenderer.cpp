@@ -253,7 +253,8 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
         const bool same = e.life.lock() == texture.Life();
         if (same && e.version == texture.Version() && (e.colour || !texture.IsRenderTarget())) return &e;
         // Same picture, new pixels of the same size: refresh in place (texts that change often).
-        if (same && !texture.IsRenderTarget() && texture.IsReadable() && e.width == texture.Width() && e.height == texture.Height()) {
+        if (same && !texture.IsRenderTarget() && texture.IsReadable() && e.width == texture.Width() &&
+            e.height == texture.Height()) {
             if (e.colour) {
                 Fill(e.colour, texture.Pixels());
                 ++stats_.textureUploads;
@@ -958,8 +959,8 @@ void SdlRenderer::BlendKept(const Kept& kept, int x, int y) {
 }
 
 template <class MakeNative>
-bool SdlRenderer::DrawTurnedKept(Entry& entry, const MakeNative& makeNative, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst,
-                                 double angle, int flip) {
+bool SdlRenderer::DrawTurnedKept(Entry& entry, const MakeNative& makeNative, KeptKey key, const SDL_Rect& src,
+                                 const SDL_FRect& dst, double angle, int flip) {
     if (!DrawsOnFrame()) return false;
     // SDL turns the copy about the middle of its float size and places it by its truncated corner,
     // so what it makes depends on the size and the turn, not on where it lands.
@@ -994,8 +995,8 @@ bool SdlRenderer::DrawTurnedKept(Entry& entry, const MakeNative& makeNative, Kep
 }
 
 template <class MakeNative>
-bool SdlRenderer::DrawShearedKept(Entry& entry, const MakeNative& makeNative, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
-                                  SDL_Color color) {
+bool SdlRenderer::DrawShearedKept(Entry& entry, const MakeNative& makeNative, bool grey, const std::array<glm::vec2, 4>& corners,
+                                  const Rect& uv, SDL_Color color) {
     if (!DrawsOnFrame()) return false;
     float xy[8], st[8];
     GeometryOf(corners, uv, static_cast<float>(surface_->h), xy, st);

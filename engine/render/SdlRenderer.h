@@ -184,14 +184,14 @@ private:
     // Blends the kept copy onto the frame with the draw's anchor at (x, y).
     void BlendKept(const Kept& kept, int x, int y);
     // Draws a turned copy from its kept copy; false when SDL must draw it itself.
-    // `native` makes SDL's copy to draw from, when one is needed.
+    // `makeNative` makes SDL's copy to draw from, once one is needed.
     template <class MakeNative>
-    bool DrawTurnedKept(Entry& entry, const MakeNative& native, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst, double angle,
-                        int flip);
+    bool DrawTurnedKept(Entry& entry, const MakeNative& makeNative, KeptKey key, const SDL_Rect& src, const SDL_FRect& dst,
+                        double angle, int flip);
     // Draws a sheared quad from its kept copy; false when SDL must draw it itself.
     template <class MakeNative>
-    bool DrawShearedKept(Entry& entry, const MakeNative& native, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
-                         SDL_Color color);
+    bool DrawShearedKept(Entry& entry, const MakeNative& makeNative, bool grey, const std::array<glm::vec2, 4>& corners,
+                         const Rect& uv, SDL_Color color);
     void DropKept(Entry& entry, bool all);
     void DropOldestPrepared(Entry& entry);
     void DropDeadTextures();
