@@ -24,10 +24,13 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // each, and one picture serves every panel, card and button of a screen at their own sizes and
 // tints: a menu over a screen asks for a hundred or so.
 constexpr std::size_t kMaxPreparedCopies = 160;
-// Buffers of dropped copies kept for the next copies to be made in, and their bytes at most: a tint
-// that comes back now and then (a hover, a press) finds one instead of allocating.
-constexpr std::size_t kSpareBuffers = 32;
-constexpr std::size_t kSpareBytes = 2u << 20;
+// Buffers of dropped copies kept for the next copies to be made in, their bytes at most, and the
+// biggest kept: a tint that comes back now and then (a hover, a press) or a staff member's part at a
+// size it breathes back to finds one instead of allocating, and a few big copies do not crowd out
+// the many small ones.
+constexpr std::size_t kSpareBuffers = 64;
+constexpr std::size_t kSpareBytes = 4u << 20;
+constexpr std::size_t kSpareEach = 1u << 20;
 
 // Kept copies of turned and sheared draws: at most this many bytes in all and this many draws a
 // picture, each dropped once unused for this many frames (longer than a pose takes to come back).
@@ -38,6 +41,8 @@ constexpr std::size_t kMaxSpareKept = 64;
 constexpr std::size_t kMaxSpareBytes = std::size_t{64} << 10;
 constexpr std::size_t kMaxKeptPerTexture = 512;
 constexpr std::uint64_t kKeptFrames = 180;
+// A kept copy not drawn for this many frames may give its buffer to a new one.
+constexpr std::uint64_t kStaleKeptFrames = 120;
 // Draws bigger than this on a side are left to SDL: a copy of them would cost more than it saves.
 constexpr int kMaxKeptSide = 512;
 
@@ -123,7 +128,7 @@ bool NeedsWrap(float a, float b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer),
       surface_(surface),
-      spare_(kSpareBuffers, kSpareBytes, kSpareBytes),
+      spare_(kSpareBuffers, kSpareEach, kSpareBytes),
       spareKept_(kMaxSpareKept, kMaxSpareBytes, kMaxSpareKept * kMaxSpareBytes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -618,10 +623,11 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
         }
         return nullptr;
     }
-    // Made in buffers kept between copies, or in those of copies dropped before.
+    // Made in buffers kept between copies, or in those of copies dropped before. A stretched copy in
+    // colour is stretched straight from the picture's own pixels.
     if (grey) {
         preparedPixels_ = texture.Pixels().Greyscale();
-    } else {
+    } else if (!scaled) {
         TakeSpare(preparedPixels_, texture.Pixels().Bytes().size());
         preparedPixels_ = texture.Pixels();
     }
@@ -629,9 +635,10 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
     if (scaled) {
         TakeSpare(preparedScaled_, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
         preparedScaled_.Reset(width, height);
-        PixelImage& from = preparedPixels_;
-        SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(from.Bytes().data(), from.Width(), from.Height(), 32, from.Width() * 4,
-                                                             SDL_PIXELFORMAT_RGBA32);
+        const PixelImage& from = grey ? preparedPixels_ : texture.Pixels();
+        // Only read: SDL's surfaces take no const pixels.
+        SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(from.Bytes().data()), from.Width(), from.Height(),
+                                                             32, from.Width() * 4, SDL_PIXELFORMAT_RGBA32);
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(preparedScaled_.Bytes().data(), width, height, 32, width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);
         const bool ok = in && out && SDL_SoftStretchLinear(in, &source, out, nullptr) == 0;
@@ -737,7 +744,8 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     const float width = glm::length(across), height = glm::length(up);
     const bool rectangle = width > 0.0f && height > 0.0f && std::fabs(glm::dot(across, up)) < kEpsilon * width * height &&
                            glm::length(corners[2] - (corners[1] + across)) < kEpsilon * 10.0f;
-    if (!rectangle || !whole || sw < 1.0f || sh < 1.0f) {
+    // A slice one texel wide comes out a hair under it in floats: still a whole pixel.
+    if (!rectangle || !whole || sw < 1.0f - kEpsilon || sh < 1.0f - kEpsilon) {
         // Not render textures: their pixels change with no new version to tell.
         if (blend == BlendMode::Alpha && texture->IsReadable() && DrawShearedKept(*entry, sdlCopy, grey, corners, uv, col)) return;
         if (!sdlCopy()) return;
@@ -915,7 +923,7 @@ bool SdlRenderer::BeginKeeping(int width, int height) {
     return true;
 }
 
-void SdlRenderer::EndKeeping(Kept& kept, int width, int height, int originX, int originY) {
+void SdlRenderer::EndKeeping(Entry& entry, Kept& kept, int width, int height, int originX, int originY) {
     keepScratch_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const SDL_Rect all{0, 0, width, height};
     const bool read = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, keepScratch_.data(), width * 4) == 0;
@@ -936,7 +944,7 @@ void SdlRenderer::EndKeeping(Kept& kept, int width, int height, int originX, int
     kept.width = right < left ? 0 : right - left + 1;
     kept.height = bottom < top ? 0 : bottom - top + 1;
     const std::size_t bytes = static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height) * 4;
-    if (kept.rgba.capacity() < bytes) spareKept_.Take(kept.rgba, bytes);
+    if (kept.rgba.capacity() < bytes && !spareKept_.Take(kept.rgba, bytes)) TakeStaleKept(entry, kept, bytes);
     kept.rgba.resize(bytes);
     for (int y = 0; y < kept.height; ++y)
         std::memcpy(kept.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(kept.width) * 4,
@@ -987,7 +995,7 @@ bool SdlRenderer::DrawTurnedKept(Entry& entry, const MakeNative& makeNative, Kep
         const SDL_FRect place{static_cast<float>(px), static_cast<float>(py), dst.w, dst.h};
         SDL_RenderCopyExF(renderer_, native, &src, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        EndKeeping(*kept, side, side, px, py);
+        EndKeeping(entry, *kept, side, side, px, py);
         if (!kept->made) return false;
     }
     BlendKept(*kept, x, y);
@@ -1029,11 +1037,27 @@ bool SdlRenderer::DrawShearedKept(Entry& entry, const MakeNative& makeNative, bo
         SDL_RenderGeometryRaw(renderer_, native, xy, 2 * sizeof(float), cols, sizeof(SDL_Color), st, 2 * sizeof(float), 4, kQuadIndices,
                               6, sizeof(int));
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        EndKeeping(*kept, w, h, 0, 0);
+        EndKeeping(entry, *kept, w, h, 0, 0);
         if (!kept->made) return false;
     }
     BlendKept(*kept, static_cast<int>(originX), static_cast<int>(originY));
     return true;
+}
+
+void SdlRenderer::TakeStaleKept(Entry& entry, Kept& into, std::size_t bytes) {
+    // A staff member turning through angles it never takes again makes new poses for as long as it
+    // works: once no spare buffer is left, the oldest pose not drawn for a while gives up its own.
+    Kept* oldest = nullptr;
+    for (Kept& k : entry.kept)
+        if (&k != &into && k.made && k.lastFrame + kStaleKeptFrames < frame_ && k.rgba.capacity() >= bytes &&
+            (!oldest || k.lastFrame < oldest->lastFrame))
+            oldest = &k;
+    if (!oldest) return;
+    keptBytes_ -= oldest->rgba.size();
+    std::swap(into.rgba, oldest->rgba);
+    oldest->rgba.clear();
+    // Asked for again, it is made again at once.
+    oldest->made = false;
 }
 
 void SdlRenderer::DropKept(Entry& entry, bool all) {

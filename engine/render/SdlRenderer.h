@@ -180,7 +180,9 @@ private:
     bool BeginKeeping(int width, int height);
     // Reads what SDL drew into the scratch target back into the kept copy (trimmed to the pixels
     // that show), `originX`, `originY` being the draw's anchor there, and goes back to the frame.
-    void EndKeeping(Kept& kept, int width, int height, int originX, int originY);
+    void EndKeeping(Entry& entry, Kept& kept, int width, int height, int originX, int originY);
+    // Moves the buffer of the entry's stalest kept copy with room for `bytes` into `into`, if any.
+    void TakeStaleKept(Entry& entry, Kept& into, std::size_t bytes);
     // Blends the kept copy onto the frame with the draw's anchor at (x, y).
     void BlendKept(const Kept& kept, int x, int y);
     // Draws a turned copy from its kept copy; false when SDL must draw it itself.

@@ -190,6 +190,30 @@ TEST(KeptTurns, NewPixelsAreNotDrawnFromAnOldCopy) {
     }
 }
 
+// New poses take the buffers of poses not drawn for a while; such a pose drawn again is made again.
+TEST(KeptTurns, APoseThatGaveUpItsBufferIsDrawnRightWhenItComesBack) {
+    auto renderer = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
+    if (!renderer) GTEST_SKIP() << "no software renderer";
+    const Engine::Texture under(Under());
+    const Engine::Texture picture(Picture(37, 29, 5));
+    const Case wide{"wide", {60.3f, 50.7f}, {37.0f, 29.0f}, 45.0f};
+    const Case held{"held", {80.0f, 60.0f}, {37.0f, 29.0f}, 3.0f};
+    const Case late{"late", {70.0f, 55.0f}, {37.0f, 29.0f}, 6.0f};
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(*renderer, under, picture, wide);
+    for (int frame = 0; frame < 40; ++frame) DrawFrame(*renderer, under, picture, held);
+    for (int frame = 0; frame < 3; ++frame) DrawFrame(*renderer, under, picture, late);
+    for (const Case& c : {wide, late, held}) {
+        SCOPED_TRACE(c.name);
+        auto fresh = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
+        const Drawn expected = DrawFrame(*fresh, under, picture, c);
+        for (int frame = 0; frame < 2; ++frame) {
+            const Drawn again = DrawFrame(*renderer, under, picture, c);
+            EXPECT_EQ(Differing(again.pixels, expected.pixels), 0) << "frame " << frame;
+            EXPECT_GT(again.kept, 0) << "frame " << frame;
+        }
+    }
+}
+
 // In software most pictures go onto the frame straight from their own pixels: SDL's copy of one is
 // made only when SDL must draw it, and let go once it has not for a while.
 TEST(KeptTurns, SdlsCopyOfAPictureIsMadeOnlyWhileSdlDrawsIt) {

@@ -105,7 +105,8 @@ TEST_F(UiTest, SoftwareFrameShowsImagesFillsTextAndGroupAlpha) {
 }
 
 // A sliced white frame over a black screen, at several screen sizes and places off the pixel grid:
-// its pieces meet with no seam of black between them.
+// its pieces meet with no seam of black between them. Also when the middle is one texel wide, as in
+// an energy bar's pill.
 class SlicedSeams : public UiTest, public ::testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(SlicedSeams, PiecesMeetWithoutAGap) {
@@ -114,21 +115,30 @@ TEST_P(SlicedSeams, PiecesMeetWithoutAGap) {
     auto* canvas = MakeCanvas();
     auto& back = MakeRect(canvas->GetNode(), "Back", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     back.GetNode().AddComponent<Image>()->color = Color::Black();
-    Texture white(PixelImage(64, 64, Color::White()), "White");
-    Sprite* pill = Sprite::Create(&white, {}, {0.5f, 0.5f}, 100.0f);
-    pill->SetBorder({31, 31, 31, 31});
-    auto* panel = MakeImage(canvas->GetNode(), "Panel", {13.3f, -7.7f}, {501.7f, 203.3f});
-    panel->sprite = pill;
-    panel->type = Image::Type::Sliced;
-    Step();
-    PixelImage frame;
-    ASSERT_TRUE(RenderSystem::Of(World()).GetRenderer().ReadPixels(frame));
-    const auto corners = panel->GetRectTransform().GetWorldCorners();
-    int dark = 0;
-    for (int y = static_cast<int>(corners[0].y) + 2; y < static_cast<int>(corners[1].y) - 2; ++y)
-        for (int x = static_cast<int>(corners[0].x) + 2; x < static_cast<int>(corners[2].x) - 2; ++x)
-            if (frame.GetPixel(x, y).r < 0.98f) ++dark;
-    EXPECT_EQ(dark, 0);
+    struct Pill {
+        int side;
+        float border;
+        glm::vec2 place;
+    };
+    for (const Pill& p : {Pill{64, 31.0f, {13.3f, -7.7f}}, Pill{29, 14.0f, {-21.1f, 93.4f}}}) {
+        SCOPED_TRACE(p.side);
+        Texture white(PixelImage(p.side, p.side, Color::White()), "White");
+        Sprite* pill = Sprite::Create(&white, {}, {0.5f, 0.5f}, 100.0f);
+        pill->SetBorder({p.border, p.border, p.border, p.border});
+        auto* panel = MakeImage(canvas->GetNode(), "Panel", p.place, {501.7f, 203.3f});
+        panel->sprite = pill;
+        panel->type = Image::Type::Sliced;
+        Step();
+        PixelImage frame;
+        ASSERT_TRUE(RenderSystem::Of(World()).GetRenderer().ReadPixels(frame));
+        const auto corners = panel->GetRectTransform().GetWorldCorners();
+        int dark = 0;
+        for (int y = static_cast<int>(corners[0].y) + 2; y < static_cast<int>(corners[1].y) - 2; ++y)
+            for (int x = static_cast<int>(corners[0].x) + 2; x < static_cast<int>(corners[2].x) - 2; ++x)
+                if (frame.GetPixel(x, y).r < 0.98f) ++dark;
+        EXPECT_EQ(dark, 0);
+        panel->GetNode().SetActive(false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SlicedSeams, ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 1920}, glm::ivec2{377, 700}));
