@@ -299,9 +299,12 @@ void BM_UiFrame_PointerMoving(benchmark::State& state) { RunFrames(state, false,
 BENCHMARK(BM_UiFrame_TextsUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame_AllTextsChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame_PointerMoving)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiFrame_DishWithPopup)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiFrame_MenuOverTheLab)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UiFrame_LabWithStaff)->Unit(benchmark::kMillisecond);
+// The lab goes on while it is drawn (staff work and rest, dishes grow), so every run times the same
+// frames of it: a machine that draws slower would otherwise measure a different stretch of the day.
+constexpr int kLabFrames = 600;
+BENCHMARK(BM_UiFrame_DishWithPopup)->Unit(benchmark::kMillisecond)->Iterations(kLabFrames);
+BENCHMARK(BM_UiFrame_MenuOverTheLab)->Unit(benchmark::kMillisecond)->Iterations(kLabFrames);
+BENCHMARK(BM_UiFrame_LabWithStaff)->Unit(benchmark::kMillisecond)->Iterations(kLabFrames);
 
 }  // namespace
 
