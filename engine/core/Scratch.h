@@ -13,15 +13,14 @@ template <class Container>
 class Scratch {
 public:
     Scratch() {
-        auto& pool = Pool();
-        if (!pool.empty()) {
-            items_ = std::move(pool.back());
-            pool.pop_back();
+        if (auto* pool = Pool(); pool != nullptr && !pool->empty()) {
+            items_ = std::move(pool->back());
+            pool->pop_back();
         }
     }
     ~Scratch() {
         items_.clear();
-        Pool().push_back(std::move(items_));
+        if (auto* pool = Pool()) pool->push_back(std::move(items_));
     }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
@@ -30,9 +29,17 @@ public:
     Container* operator->() { return &items_; }
 
 private:
-    static std::vector<Container>& Pool() {
-        thread_local std::vector<Container> pool;
-        return pool;
+    // Code that runs after the thread's pool is gone (a line logged by a static destructor at
+    // exit) borrows a fresh container instead.
+    struct Kept {
+        std::vector<Container> items;
+        ~Kept() { gone = true; }
+        static inline thread_local bool gone = false;
+    };
+    static std::vector<Container>* Pool() {
+        if (Kept::gone) return nullptr;
+        thread_local Kept kept;
+        return &kept.items;
     }
     Container items_;
 };

@@ -82,17 +82,10 @@ std::vector<ShownProblem> shownProblems;
 long heldBackProblems = 0;
 bool heldBackNoted = false;
 
-// The log file's names and the lines written to it, shared by every thread that logs.
-std::mutex& FileMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-// The full path of this run's log file, kept between lines.
-std::string& FilePath() {
-    static std::string path;
-    return path;
-}
+// Guards the log file's names and the lines written to it, shared by every thread that logs.
+std::mutex fileMutex;
+// This run's log file, kept between lines.
+std::string filePath;
 
 constexpr std::string_view kLogFolder = "/Logs/";
 
@@ -250,14 +243,13 @@ void ConsoleLog::LogErrorToFile(std::string_view logToPrint, bool doesIncludeTim
     std::string failedAt;
     {
         // Lines from two threads must not interleave their names or their bytes.
-        const std::lock_guard<std::mutex> lock(FileMutex());
+        const std::lock_guard<std::mutex> lock(fileMutex);
         // Kept as they are unless the data folder or the run changed: the names are only
         // rebuilt then, not for every line.
         const std::string& dataPath = Engine::Application::PersistentDataPath();
         if (!Joins(LogFolerName, dataPath, kLogFolder)) LogFolerName.assign(dataPath).append(kLogFolder);
         if (LogName != RunNames().FileName()) LogName = RunNames().FileName();
-        std::string& path = FilePath();
-        if (!Joins(path, LogFolerName, LogName)) path.assign(LogFolerName).append(LogName);
+        if (!Joins(filePath, LogFolerName, LogName)) filePath.assign(LogFolerName).append(LogName);
 
         line->append(RunNames().Stamp()).append(logToPrint);
         if (!doesIncludeTimeStamp) {
@@ -266,8 +258,8 @@ void ConsoleLog::LogErrorToFile(std::string_view logToPrint, bool doesIncludeTim
         }
         line->push_back('\n');
 
-        failure = Engine::FileAppend::Text(path, *line);
-        if (failure) failedAt = failure->atFolder ? LogFolerName : path;
+        failure = Engine::FileAppend::Text(filePath, *line);
+        if (failure) failedAt = failure->atFolder ? LogFolerName : filePath;
     }
     if (failure) {
         FallBackToConsole(failedAt, failure->reason, *line);
@@ -297,7 +289,7 @@ void ConsoleLog::SummariseConsole() {
                            (heldBackProblems == 1 ? "warning or error was" : "warnings and errors were") +
                            " not shown here";
         if (firstFileFailure.empty()) {
-            const std::lock_guard<std::mutex> lock(FileMutex());
+            const std::lock_guard<std::mutex> lock(fileMutex);
             if (!LogName.empty()) text += "; the log file has them: " + LogFolerName + LogName;
         }
         Engine::Console::Write(Engine::ConsoleEntry::Warning, text);
