@@ -2,11 +2,12 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ScratchVector.h"
 
 namespace Engine {
 
@@ -72,8 +73,14 @@ int HexDigit(char c) {
     return -1;
 }
 
-// The escape sequence for a colour value; the reset sequence for anything we do not know.
-std::string AnsiFor(std::string_view value) {
+void AppendNumber(std::string& out, int value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// Adds the escape sequence for a colour value; the reset sequence for anything we do not know.
+void AppendAnsiFor(std::string& out, std::string_view value) {
     if (!value.empty() && value.front() == '#' && (value.size() == 7 || value.size() == 9)) {
         int rgb[3] = {0, 0, 0};
         bool valid = true;
@@ -83,11 +90,17 @@ std::string AnsiFor(std::string_view value) {
             valid = high >= 0 && low >= 0;
             rgb[i] = high * 16 + low;
         }
-        if (valid) {
-            return "\x1b[38;2;" + std::to_string(rgb[0]) + ";" + std::to_string(rgb[1]) + ";" +
-                   std::to_string(rgb[2]) + "m";
+        if (!valid) {
+            out += kReset;
+            return;
         }
-        return std::string(kReset);
+        out += "\x1b[38;2;";
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) out += ';';
+            AppendNumber(out, rgb[i]);
+        }
+        out += 'm';
+        return;
     }
     struct Named {
         std::string_view name;
@@ -101,26 +114,54 @@ std::string AnsiFor(std::string_view value) {
         {"cyan", "\x1b[96m"},   {"magenta", "\x1b[95m"},
     };
     for (const Named& named : kNames) {
-        if (named.name == value) return std::string(named.code);
+        if (named.name == value) {
+            out += named.code;
+            return;
+        }
     }
-    return std::string(kReset);
+    out += kReset;
 }
 
-std::string ContextSuffix(const Object* context) {
-    if (context == nullptr || context->IsDestroyed() || context->GetName().empty()) return {};
-    return " (" + context->GetName() + ")";
+void AppendStripped(std::string& out, std::string_view richText) {
+    Tokenise(richText, [&](const Token& token) {
+        if (token.kind == Token::Kind::Text) out += token.text;
+    });
+}
+
+void AppendAnsi(std::string& out, std::string_view richText) {
+    // Closing a nested colour brings back the one around it.
+    ScratchVector<std::string_view> open;
+    Tokenise(richText, [&](const Token& token) {
+        switch (token.kind) {
+            case Token::Kind::Text: out += token.text; break;
+            case Token::Kind::Open:
+                open->push_back(token.text);
+                AppendAnsiFor(out, token.text);
+                break;
+            case Token::Kind::Close:
+                if (!open->empty()) open->pop_back();
+                out += kReset;
+                if (!open->empty()) AppendAnsiFor(out, open->back());
+                break;
+        }
+    });
+    if (!open->empty()) out += kReset;
 }
 
 void WriteToStderr(ConsoleEntry kind, std::string_view richText, const Object* context) {
     static const bool colourTerminal = isatty(fileno(stderr)) == 1;
-    std::string line;
-    if (kind == ConsoleEntry::Warning) line = "warning: ";
-    if (kind == ConsoleEntry::Error) line = "error: ";
-    line += colourTerminal ? Console::ToAnsi(richText) : Console::StripTags(richText);
-    line += ContextSuffix(context);
-    line += '\n';
+    ScratchString line;
+    if (kind == ConsoleEntry::Warning) line->append("warning: ");
+    if (kind == ConsoleEntry::Error) line->append("error: ");
+    if (colourTerminal)
+        AppendAnsi(*line, richText);
+    else
+        AppendStripped(*line, richText);
+    if (context != nullptr && !context->IsDestroyed() && !context->GetName().empty())
+        line->append(" (").append(context->GetName()).append(")");
+    line->push_back('\n');
     // One write per entry keeps lines whole when other output interleaves.
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fwrite(line->data(), 1, line->size(), stderr);
     std::fflush(stderr);
 }
 
@@ -137,32 +178,14 @@ ConsoleEntry EntryFor(Severity severity) {
 std::string Console::StripTags(std::string_view richText) {
     std::string plain;
     plain.reserve(richText.size());
-    Tokenise(richText, [&](const Token& token) {
-        if (token.kind == Token::Kind::Text) plain += token.text;
-    });
+    AppendStripped(plain, richText);
     return plain;
 }
 
 std::string Console::ToAnsi(std::string_view richText) {
     std::string out;
     out.reserve(richText.size() + 16);
-    // Closing a nested colour brings back the one around it.
-    std::vector<std::string> open;
-    Tokenise(richText, [&](const Token& token) {
-        switch (token.kind) {
-            case Token::Kind::Text: out += token.text; break;
-            case Token::Kind::Open:
-                open.push_back(AnsiFor(token.text));
-                out += open.back();
-                break;
-            case Token::Kind::Close:
-                if (!open.empty()) open.pop_back();
-                out += kReset;
-                if (!open.empty()) out += open.back();
-                break;
-        }
-    });
-    if (!open.empty()) out += kReset;
+    AppendAnsi(out, richText);
     return out;
 }
 
@@ -171,7 +194,9 @@ void Console::Write(ConsoleEntry kind, std::string_view richText, const Object* 
         // A copy, so a sink that replaces itself while it runs stays valid.
         Sink sink = SinkSlot();
         if (sink) {
-            sink(kind, std::string(richText));
+            ScratchString text;
+            text->assign(richText);
+            sink(kind, *text);
             return;
         }
         WriteToStderr(kind, richText, context);

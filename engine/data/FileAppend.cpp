@@ -1,7 +1,9 @@
 #include "engine/data/FileAppend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -10,23 +12,46 @@
 
 namespace Engine {
 
-std::optional<FileAppend::Failure> FileAppend::Text(const std::string& path, const std::string& text) {
+namespace {
+
+int OpenForAppend(const std::string& path) {
+    int fd = -1;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Zero when every byte reached the file, else the error.
+int WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<FileAppend::Failure> FileAppend::Text(const std::string& path, std::string_view text) {
     // The folder is made only when the file cannot be opened without it: a log growing a line at a
-    // time would otherwise look the whole path up again for every line.
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr && (errno == ENOENT || errno == ENOTDIR)) {
+    // time would otherwise look the whole path up again for every line. A plain descriptor, so a
+    // line costs no stream to allocate and has reached the OS when this returns.
+    int fd = OpenForAppend(path);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         std::error_code folderError;
         std::filesystem::create_directories(Files::ParentOf(path), folderError);
         if (folderError) return Failure{true, folderError.message()};
-        file = std::fopen(path.c_str(), "ab");
+        fd = OpenForAppend(path);
     }
-    if (file == nullptr) return Failure{false, std::strerror(errno)};
-    // One write of the whole text: no buffer to allocate.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) return Failure{false, std::strerror(written ? errno : writeError)};
+    if (fd < 0) return Failure{false, std::strerror(errno)};
+    const int writeError = WriteAll(fd, text);
+    const bool closed = ::close(fd) == 0;
+    if (writeError != 0 || !closed) return Failure{false, std::strerror(writeError != 0 ? writeError : errno)};
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,7 +19,7 @@ public:
     };
 
     // Nothing when every byte was written and the file closed again. Never throws.
-    static std::optional<Failure> Text(const std::string& path, const std::string& text);
+    static std::optional<Failure> Text(const std::string& path, std::string_view text);
 };
 
 }  // namespace Engine

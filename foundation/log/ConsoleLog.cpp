@@ -4,10 +4,14 @@
 #include <execinfo.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/Scratch.h"
 #include "engine/data/FileAppend.h"
 #include "foundation/log/LogFileName.h"
 
@@ -78,14 +82,37 @@ std::vector<ShownProblem> shownProblems;
 long heldBackProblems = 0;
 bool heldBackNoted = false;
 
+// Guards the log file's names and the lines written to it, shared by every thread that logs.
+std::mutex fileMutex;
+// This run's log file, kept between lines.
+std::string filePath;
+
+constexpr std::string_view kLogFolder = "/Logs/";
+
+// Whether `whole` reads `head` then `tail`, without building it.
+bool Joins(std::string_view whole, std::string_view head, std::string_view tail) {
+    return whole.size() == head.size() + tail.size() && whole.starts_with(head) && whole.ends_with(tail);
+}
+
 bool Quiet() { return ConsoleLog::ConsoleMode == ConsoleLog::ConsoleShows::ProblemsOnce; }
+
+void WriteJoined(Engine::ConsoleEntry kind, std::string_view text, std::string_view suffix,
+                 const Engine::Object* context) {
+    if (suffix.empty()) {
+        Engine::Console::Write(kind, text, context);
+        return;
+    }
+    Engine::ScratchString joined;
+    joined->append(text).append(suffix);
+    Engine::Console::Write(kind, *joined, context);
+}
 
 // Writes the entry unless the quiet console keeps it back. `text` is what makes two problems the
 // same one: the message without a time stamp that would tell every one apart.
-void ToConsole(Engine::ConsoleEntry kind, const std::string& text, const std::string& suffix,
+void ToConsole(Engine::ConsoleEntry kind, std::string_view text, std::string_view suffix,
                const Engine::Object* context) {
     if (!Quiet()) {
-        Engine::Console::Write(kind, text + suffix, context);
+        WriteJoined(kind, text, suffix, context);
         return;
     }
     if (kind == Engine::ConsoleEntry::Log) return;
@@ -106,11 +133,11 @@ void ToConsole(Engine::ConsoleEntry kind, const std::string& text, const std::st
         }
         return;
     }
-    shownProblems.push_back({kind, text});
-    Engine::Console::Write(kind, text + suffix, context);
+    shownProblems.push_back({kind, std::string(text)});
+    WriteJoined(kind, text, suffix, context);
 }
 
-void FallBackToConsole(const std::string& path, const std::string& reason, const std::string& line) {
+void FallBackToConsole(const std::string& path, const std::string& reason, std::string_view line) {
     if (firstFileFailure.empty()) firstFileFailure = path + " (" + reason + ")";
     if (!fileFailureNoted) {
         fileFailureNoted = true;
@@ -184,19 +211,25 @@ void ConsoleLog::Print(const LogText& message, const LogMessageType* logType, Ou
         const bool toFile = inEditor ? EditorEnabled && Admits(EditorVerboseLevel, verboseLevel)
                                      : Admits(BuildVerboseLevel, verboseLevel);
         if (toFile) {
-            std::string fileText = type.ErrorPrefix(false) + message.Str();
-            if (withStackTrace) fileText += "\n" + CaptureStackTrace();
-            LogErrorToFile(fileText, doesIncludeTimeStamp);
+            Engine::ScratchString fileText;
+            type.AppendErrorPrefix(*fileText, false);
+            fileText->append(message.Str());
+            if (withStackTrace) fileText->append("\n").append(CaptureStackTrace());
+            LogErrorToFile(*fileText, doesIncludeTimeStamp);
         }
 
         const Engine::ConsoleEntry entry = EntryFor(outputType);
         if (Admits(EditorVerboseLevel, verboseLevel) && !(Quiet() && entry == Engine::ConsoleEntry::Log)) {
-            std::string consoleText;
-            if (inEditor && EditorEnabled) consoleText = "<color=red>Writing log File From Editor: </color>";
-            consoleText += type.ErrorPrefix(true) + "</color>" + message.Str();
-            const std::string stamp =
-                doesIncludeTimeStamp ? " - " + LogFileName::DateTime(Engine::Application::Now()) : std::string();
-            ToConsole(entry, consoleText, stamp, context);
+            Engine::ScratchString consoleText;
+            if (inEditor && EditorEnabled) consoleText->append("<color=red>Writing log File From Editor: </color>");
+            type.AppendErrorPrefix(*consoleText, true);
+            consoleText->append("</color>").append(message.Str());
+            Engine::ScratchString stamp;
+            if (doesIncludeTimeStamp) {
+                stamp->append(" - ");
+                LogFileName::AppendDateTime(*stamp, Engine::Application::Now());
+            }
+            ToConsole(entry, *consoleText, *stamp, context);
         }
     } catch (...) {
         // Logging is how failures get told; it must never become one.
@@ -204,17 +237,32 @@ void ConsoleLog::Print(const LogText& message, const LogMessageType* logType, Ou
     }
 }
 
-void ConsoleLog::LogErrorToFile(const std::string& logToPrint, bool doesIncludeTimeStamp) {
-    LogFolerName = Engine::Application::PersistentDataPath() + "/Logs/";
-    LogName = RunNames().FileName();
+void ConsoleLog::LogErrorToFile(std::string_view logToPrint, bool doesIncludeTimeStamp) {
+    Engine::ScratchString line;
+    std::optional<Engine::FileAppend::Failure> failure;
+    std::string failedAt;
+    {
+        // Lines from two threads must not interleave their names or their bytes.
+        const std::lock_guard<std::mutex> lock(fileMutex);
+        // Kept as they are unless the data folder or the run changed: the names are only
+        // rebuilt then, not for every line.
+        const std::string& dataPath = Engine::Application::PersistentDataPath();
+        if (!Joins(LogFolerName, dataPath, kLogFolder)) LogFolerName.assign(dataPath).append(kLogFolder);
+        if (LogName != RunNames().FileName()) LogName = RunNames().FileName();
+        if (!Joins(filePath, LogFolerName, LogName)) filePath.assign(LogFolerName).append(LogName);
 
-    std::string line = RunNames().Stamp() + logToPrint;
-    if (!doesIncludeTimeStamp) line += "   --   " + LogFileName::DateTime(Engine::Application::Now());
-    line += '\n';
+        line->append(RunNames().Stamp()).append(logToPrint);
+        if (!doesIncludeTimeStamp) {
+            line->append("   --   ");
+            LogFileName::AppendDateTime(*line, Engine::Application::Now());
+        }
+        line->push_back('\n');
 
-    const std::string path = LogFolerName + LogName;
-    if (const auto failure = Engine::FileAppend::Text(path, line)) {
-        FallBackToConsole(failure->atFolder ? LogFolerName : path, failure->reason, line);
+        failure = Engine::FileAppend::Text(filePath, *line);
+        if (failure) failedAt = failure->atFolder ? LogFolerName : filePath;
+    }
+    if (failure) {
+        FallBackToConsole(failedAt, failure->reason, *line);
         return;
     }
     fileFailureNoted = false;
@@ -240,7 +288,10 @@ void ConsoleLog::SummariseConsole() {
         std::string text = std::to_string(heldBackProblems) + " more " +
                            (heldBackProblems == 1 ? "warning or error was" : "warnings and errors were") +
                            " not shown here";
-        if (firstFileFailure.empty() && !LogName.empty()) text += "; the log file has them: " + LogFolerName + LogName;
+        if (firstFileFailure.empty()) {
+            const std::lock_guard<std::mutex> lock(fileMutex);
+            if (!LogName.empty()) text += "; the log file has them: " + LogFolerName + LogName;
+        }
         Engine::Console::Write(Engine::ConsoleEntry::Warning, text);
     }
 }

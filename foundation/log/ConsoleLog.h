@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/log/LogMessageType.h"
 #include "foundation/log/LogText.h"
@@ -83,7 +84,7 @@ public:
     static inline VerboseLevel BuildVerboseLevel = VerboseLevel::DEBUG;
 
 private:
-    static void LogErrorToFile(const std::string& logToPrint, bool doesIncludeTimeStamp);
+    static void LogErrorToFile(std::string_view logToPrint, bool doesIncludeTimeStamp);
 };
 
 }  // namespace Qev

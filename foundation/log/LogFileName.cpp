@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <ctime>
+#include <iterator>
 #include <utility>
 #include <fmt/format.h>
 
@@ -50,9 +51,16 @@ const LogFileName::Run& LogFileName::Taken() {
 }
 
 std::string LogFileName::DateTime(Clock::time_point when) {
+    std::string text;
+    AppendDateTime(text, when);
+    return text;
+}
+
+void LogFileName::AppendDateTime(std::string& text, Clock::time_point when) {
     const LocalTime t = ToLocal(when);
-    return fmt::format("{:03d}/{:02d}/{:02d} {:02d}:{:02d}:{:02d}.{:03d}", t.parts.tm_year + 1900, t.parts.tm_mon + 1,
-                       t.parts.tm_mday, t.parts.tm_hour, t.parts.tm_min, t.parts.tm_sec, t.millisecond);
+    fmt::format_to(std::back_inserter(text), "{:03d}/{:02d}/{:02d} {:02d}:{:02d}:{:02d}.{:03d}",
+                   t.parts.tm_year + 1900, t.parts.tm_mon + 1, t.parts.tm_mday, t.parts.tm_hour, t.parts.tm_min,
+                   t.parts.tm_sec, t.millisecond);
 }
 
 }  // namespace Qev

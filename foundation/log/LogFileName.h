@@ -21,6 +21,8 @@ public:
 
     // "yyy/MM/dd HH:mm:ss.fff" in local time; a 24-hour clock, so two times of one day never read alike.
     static std::string DateTime(std::chrono::system_clock::time_point when);
+    // The same, added to the end of `text`: nothing allocated once `text` has room.
+    static void AppendDateTime(std::string& text, std::chrono::system_clock::time_point when);
 
 private:
     struct Run {

@@ -12,6 +12,11 @@ constinit const LogMessageType LogMessageType::IO{"IO Log", "orange"};
 
 std::string LogMessageType::ErrorPrefix(bool withColour) const {
     std::string text;
+    AppendErrorPrefix(text, withColour);
+    return text;
+}
+
+void LogMessageType::AppendErrorPrefix(std::string& text, bool withColour) const {
     if (withColour) {
         text += "<color=";
         text += colour;
@@ -19,7 +24,6 @@ std::string LogMessageType::ErrorPrefix(bool withColour) const {
     }
     text += prefix;
     text += ": ";
-    return text;
 }
 
 }  // namespace Qev

@@ -23,6 +23,8 @@ public:
     std::string GetPrefix() const { return std::string(prefix); }
     // "<color=red>Serious log: " with colour, "Serious log: " without; the caller closes the tag.
     std::string ErrorPrefix(bool withColour = true) const;
+    // The same, added to the end of `text`.
+    void AppendErrorPrefix(std::string& text, bool withColour = true) const;
 
     // Views of literals, so the instances are ready before any other static code can log.
     const std::string_view prefix{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scratch.h"
 #include "engine/data/Assets.h"
 #include "foundation/log/ConsoleLog.h"
 #include "lab/actions/GeneratedActionManager.h"
@@ -106,8 +107,12 @@ void GeneratedAction::Invoke(bool value) { Raise(value ? 1.0f : 0.0f, 1.0f); }
 void GeneratedAction::Raise(float listenerValue, float countAmount) {
     if (SFX_ToPlayOnInvoke && Qev::QevAudioManager::Exist())
         Qev::QevAudioManager::instance->PlaySFX(*SFX_ToPlayOnInvoke);
-    Qev::ConsoleLog::Print("ACTION INVOKED: " + GetName(), &Qev::LogMessageType::NETWORKING, Qev::OutputType::Log,
-                           false, false, this, Qev::VerboseLevel::DEBUG);
+    {
+        Engine::ScratchString line;
+        line->append("ACTION INVOKED: ").append(GetName());
+        Qev::ConsoleLog::Print(*line, &Qev::LogMessageType::NETWORKING, Qev::OutputType::Log, false, false, this,
+                               Qev::VerboseLevel::DEBUG);
+    }
     if (GeneratedActionManager::Exist()) GeneratedActionManager::instance->IncreaseCallCount(this, countAmount);
     // The listeners present when the raise starts; changes made by them count from the next raise.
     const std::vector<FloatListener> listeners = action;

@@ -1,10 +1,12 @@
 #include "progression/achievements/AchivementManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
 #include "engine/core/Node.h"
+#include "engine/core/Scratch.h"
 #include "engine/data/Assets.h"
 #include "engine/services/GameService.h"
 #include "foundation/analytics/AnalyticsWrapper.h"
@@ -108,8 +110,13 @@ bool AchivementManager::IncrementAchivement(AchivementDataAsset* achivement, flo
     record->CurrentValue(record->CurrentValue() + ammount);
     record->isCompleted = record->CurrentValue() == achivement->incrementalGoal;
     achivement->onUpdate.Raise();
-    Qev::ConsoleLog::Print(fmt::format("{} Increased value by {} now at {}/{}", achivement->achivementName, ammount,
-                                       record->CurrentValue(), achivement->incrementalGoal));
+    {
+        // Counted every day by the lab: the line is built in a kept buffer.
+        Engine::ScratchString line;
+        fmt::format_to(std::back_inserter(*line), "{} Increased value by {} now at {}/{}", achivement->achivementName,
+                       ammount, record->CurrentValue(), achivement->incrementalGoal);
+        Qev::ConsoleLog::Print(*line);
+    }
     if (record->isCompleted) {
         AnalyticsWrapper::SendDesignEventUpdate(ACHIVEMENT_ANALYTICS_TOP_LEVEL_EVENT,
                                                 achivement->type ? achivement->type->GetName() : std::string(),
@@ -142,21 +149,32 @@ void AchivementManager::Completed(AchivementDataAsset& achivement) {
     if (achivementPopupManager) achivementPopupManager->PlayOrQueueAnimation(&achivement);
 }
 
-// The kind and key forms work on a copy of the matches: a completion's listeners may report more.
+// The kind and key forms walk the records by index and only those there at the start: a
+// completion's listeners may report more, or add records and so move the others.
+template <class Key, class Act>
+void AchivementManager::ForEachMatch(Key key, Act act) {
+    const std::size_t count = SavedAchievements().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::vector<SavedAchivement>& records = SavedAchievements();
+        if (i >= records.size()) return;
+        if (SaveLoad::SavedAchievementManager::Matches(records[i], key)) act(records[i].Achievement());
+    }
+}
+
 void AchivementManager::IncrementAchivement(AchivementLinkedTypeEnum achivement, float amount) {
-    for (SavedAchivement* record : GetAllAchivements(achivement)) IncrementAchivement(record->Achievement(), amount);
+    ForEachMatch(achivement, [&](AchivementDataAsset* asset) { IncrementAchivement(asset, amount); });
 }
 
 void AchivementManager::IncrementAchivement(AchivementDataAssetEnum achivement, float ammount) {
-    for (SavedAchivement* record : GetAllAchivements(achivement)) IncrementAchivement(record->Achievement(), ammount);
+    ForEachMatch(achivement, [&](AchivementDataAsset* asset) { IncrementAchivement(asset, ammount); });
 }
 
 void AchivementManager::UnlockAchivement(AchivementLinkedTypeEnum achivement) {
-    for (SavedAchivement* record : GetAllAchivements(achivement)) UnlockAchivement(record->Achievement());
+    ForEachMatch(achivement, [&](AchivementDataAsset* asset) { UnlockAchivement(asset); });
 }
 
 void AchivementManager::UnlockAchivement(AchivementDataAssetEnum achivement) {
-    for (SavedAchivement* record : GetAllAchivements(achivement)) UnlockAchivement(record->Achievement());
+    ForEachMatch(achivement, [&](AchivementDataAsset* asset) { UnlockAchivement(asset); });
 }
 
 // ---------------------------------------------------------------- listeners and the device

@@ -70,6 +70,8 @@ private:
     void LoadAchivements();
     void Completed(AchivementDataAsset& achivement);
     void UpdateCount();
+    template <class Key, class Act>
+    void ForEachMatch(Key key, Act act);
     static float Now();
 };
 

@@ -37,19 +37,26 @@ Achivements::SavedAchivement* SavedAchievementManager::GetAchievement(const Achi
     return nullptr;
 }
 
+bool SavedAchievementManager::Matches(const SavedAchivement& record, Achivements::AchivementDataAssetEnum key) {
+    return record.Achievement() != nullptr && record.Achievement()->attachedEnum == key;
+}
+
+bool SavedAchievementManager::Matches(const SavedAchivement& record, Achivements::AchivementLinkedTypeEnum type) {
+    const AchivementDataAsset* asset = record.Achievement();
+    return asset != nullptr && asset->isLinkedAchivement && asset->linkedAchivementType == type;
+}
+
 std::vector<Achivements::SavedAchivement*> SavedAchievementManager::GetAllAchievements(Achivements::AchivementDataAssetEnum key) {
     std::vector<SavedAchivement*> out;
     for (SavedAchivement& record : savedAchivements)
-        if (record.Achievement() != nullptr && record.Achievement()->attachedEnum == key) out.push_back(&record);
+        if (Matches(record, key)) out.push_back(&record);
     return out;
 }
 
 std::vector<Achivements::SavedAchivement*> SavedAchievementManager::GetAllAchievements(Achivements::AchivementLinkedTypeEnum type) {
     std::vector<SavedAchivement*> out;
-    for (SavedAchivement& record : savedAchivements) {
-        const AchivementDataAsset* asset = record.Achievement();
-        if (asset != nullptr && asset->isLinkedAchivement && asset->linkedAchivementType == type) out.push_back(&record);
-    }
+    for (SavedAchivement& record : savedAchivements)
+        if (Matches(record, type)) out.push_back(&record);
     return out;
 }
 

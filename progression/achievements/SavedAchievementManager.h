@@ -30,6 +30,9 @@ public:
     std::vector<SavedAchivement*> GetAllAchievements(Achivements::AchivementDataAssetEnum key);
     // Only the records of achievements that count linked events.
     std::vector<SavedAchivement*> GetAllAchievements(Achivements::AchivementLinkedTypeEnum type);
+    // Which records the two above hand out.
+    static bool Matches(const SavedAchivement& record, Achivements::AchivementDataAssetEnum key);
+    static bool Matches(const SavedAchivement& record, Achivements::AchivementLinkedTypeEnum type);
     void IncrementAchievement() {}
     void RemoveAchivement() {}
 

@@ -14,7 +14,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/render/CountedAllocations.h"
 #include "support/LocalTimePoint.h"
 
 namespace {
@@ -213,6 +215,41 @@ TEST_F(ConsoleLogTest, ClockChangeMidRunKeepsOneFileAndANewRunGetsItsOwn) {
     ConsoleLog::Print("next run");
     EXPECT_EQ(LogFiles().size(), 2u);
     EXPECT_EQ(FileLines().size(), 2u);
+}
+
+// The lab logs all day; once the first line has sized the buffers, a line allocates nothing on its
+// way to the file or to standard error, which is the game's console.
+TEST_F(ConsoleLogTest, AWarmLineAllocatesNothing) {
+    Engine::Console::SetSink(nullptr);
+    const Engine::Object dish("MainCultureDish");
+    const std::string progress = "Stem cells counted towards their first thousand";
+    auto printAll = [&] {
+        ConsoleLog::Print(progress);
+        ConsoleLog::Print(std::string_view("ACTION INVOKED: GA_FEED_CELL"), &LogMessageType::NETWORKING,
+                          Qev::OutputType::Log, false, false, &dish);
+        ConsoleLog::PrintWarning(progress, &LogMessageType::GENERAL, false, true);
+    };
+    testing::internal::CaptureStderr();
+    printAll();
+    std::size_t made = 0;
+    {
+        RenderTesting::CountedAllocations count;
+        for (int i = 0; i < 3; ++i) printAll();
+        made = count.Made();
+    }
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(made, 0u);
+
+    const std::vector<std::string> file = FileLines();
+    ASSERT_EQ(file.size(), 12u);
+    EXPECT_EQ(file[9], std::string(kStamp) + "General log: " + progress + "   --   2026/05/09 14:03:07.045");
+    EXPECT_EQ(file[10],
+              std::string(kStamp) + "Networking log: ACTION INVOKED: GA_FEED_CELL   --   2026/05/09 14:03:07.045");
+    EXPECT_EQ(file[11], std::string(kStamp) + "General log: " + progress);
+    std::string round = "General log: " + progress + "\n" +
+                        "Networking log: ACTION INVOKED: GA_FEED_CELL (MainCultureDish)\n" +
+                        "warning: General log: " + progress + " - 2026/05/09 14:03:07.045\n";
+    EXPECT_EQ(shown, round + round + round + round);
 }
 
 TEST_F(ConsoleLogTest, UnwritableFolderFallsBackToTheConsole) {

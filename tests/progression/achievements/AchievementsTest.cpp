@@ -6,7 +6,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/data/Assets.h"
+#include "engine/data/Files.h"
+#include "engine/render/CountedAllocations.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/log/ConsoleLog.h"
 #include "foundation/saveload/SaveLoadManager.h"
 #include "foundation/saveload/SaveableDataAsset.h"
 #include "progression/achievements/AchievementButton.h"
@@ -132,6 +135,28 @@ TEST_F(AchievementsTest, AManagerCreatedBeforeItsSavedProgressKeepsThatProgress)
     Start(true);
     EXPECT_FLOAT_EQ(Record(AchivementDataAssetEnum::A__45_CELLCULTUREGRADUATE)->CurrentValue(), 150.0f)
         << "and the save made at that creation held it too";
+}
+
+// The lab counts grown cells every day: once warm, a count and its log line allocate nothing.
+TEST_F(AchievementsTest, ACountOnTheWayToItsGoalAllocatesNothing) {
+    manager->IncrementAchivement(AchivementLinkedTypeEnum::GROW_CELLS, 1.0f);
+    int shown = 0;
+    Engine::Console::SetSink([&shown](Engine::ConsoleEntry, const std::string&) { ++shown; });
+    std::size_t made = 0;
+    {
+        RenderTesting::CountedAllocations count;
+        for (int i = 0; i < 3; ++i) manager->IncrementAchivement(AchivementLinkedTypeEnum::GROW_CELLS, 1.0f);
+        made = count.Made();
+    }
+    EXPECT_EQ(made, 0u);
+    EXPECT_FLOAT_EQ(Record(AchivementDataAssetEnum::A__44_CELLCULTUREJUNIOR)->CurrentValue(), 4.0f);
+    EXPECT_FALSE(Record(AchivementDataAssetEnum::A__44_CELLCULTUREJUNIOR)->isCompleted);
+    EXPECT_EQ(shown, 3 * static_cast<int>(manager->GetAllAchivements(AchivementLinkedTypeEnum::GROW_CELLS).size()));
+    const std::string file =
+        Engine::Files::ReadAll(Qev::ConsoleLog::LogFolerName + Qev::ConsoleLog::LogName).value_or(std::string());
+    EXPECT_NE(file.find(Asset(AchivementDataAssetEnum::A__44_CELLCULTUREJUNIOR)->achivementName +
+                        " Increased value by 1 now at 4/"),
+              std::string::npos);
 }
 
 TEST_F(AchievementsTest, ReportsWithoutRecordsAreIgnoredAndMakeNone) {
