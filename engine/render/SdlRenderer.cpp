@@ -24,25 +24,19 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // each, and one picture serves every panel, card and button of a screen at their own sizes and
 // tints: a menu over a screen asks for a hundred or so.
 constexpr std::size_t kMaxPreparedCopies = 160;
-// Buffers of dropped copies kept for the next copies to be made in, their bytes at most, and the
-// biggest kept: a tint that comes back now and then (a hover, a press) or a staff member's part at a
-// size it breathes back to finds one instead of allocating, and a few big copies do not crowd out
-// the many small ones.
-constexpr std::size_t kSpareBuffers = 64;
-constexpr std::size_t kSpareBytes = 4u << 20;
-constexpr std::size_t kSpareEach = 1u << 20;
+// The bytes all those copies may hold: a screen's copies take one or two megabytes, a busy one
+// (the welcome, with its cards) about seven.
+constexpr std::size_t kPreparedBytes = std::size_t{8} << 20;
+constexpr std::size_t kMaxPrepared = 4096;
 
-// Kept copies of turned and sheared draws: at most this many bytes in all and this many draws a
-// picture, each dropped once unused for this many frames (longer than a pose takes to come back).
+// Kept copies of turned and sheared draws: at most this many bytes in all, this many draws in all
+// and a picture, each dropped once unused for this many frames (longer than a pose takes to come
+// back). Five staff at work hold about a thousand poses, 16 MB.
 constexpr std::size_t kMaxKeptBytes = std::size_t{24} << 20;
-// Buffers of dropped kept copies (of a staff member's part's size, not more) held for the next
-// ones made, so poses coming and going allocate nothing.
-constexpr std::size_t kMaxSpareKept = 64;
-constexpr std::size_t kMaxSpareBytes = std::size_t{64} << 10;
+constexpr std::size_t kMaxKept = 4096;
 constexpr std::size_t kMaxKeptPerTexture = 512;
 constexpr std::uint64_t kKeptFrames = 180;
-// A kept copy not drawn for this many frames may give its buffer to a new one.
-constexpr std::uint64_t kStaleKeptFrames = 120;
+constexpr std::uint64_t kKeptSweepFrames = 16;
 // Draws bigger than this on a side are left to SDL: a copy of them would cost more than it saves.
 constexpr int kMaxKeptSide = 512;
 
@@ -128,8 +122,8 @@ bool NeedsWrap(float a, float b) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer),
       surface_(surface),
-      spare_(kSpareBuffers, kSpareEach, kSpareBytes),
-      spareKept_(kMaxSpareKept, kMaxSpareBytes, kMaxSpareKept * kMaxSpareBytes) {
+      preparedPixels_(kPreparedBytes, kMaxPrepared),
+      keptPixels_(kMaxKeptBytes, kMaxKept) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -188,51 +182,28 @@ void SdlRenderer::DropPrepared(Entry& entry, bool all) {
     std::erase_if(entry.prepared, [&](Prepared& p) {
         // A copy unused for a couple of frames is a fade or a size that has moved on.
         const bool drop = all || p.lastFrame + 2 < frame_;
-        if (drop && p.native) SDL_DestroyTexture(p.native);
-        if (drop) spare_.Put(p.pixels.Bytes());
+        if (drop) ReleasePrepared(p);
         return drop;
     });
 }
 
-SpareBuffers::SpareBuffers(std::size_t maxCount, std::size_t maxEach, std::size_t maxTotal)
-    : maxCount_(maxCount), maxEach_(maxEach), maxTotal_(maxTotal) {
-    buffers_.reserve(maxCount);
+void SdlRenderer::ReleasePrepared(Prepared& copy) {
+    if (copy.native) SDL_DestroyTexture(copy.native);
+    copy.native = nullptr;
+    if (copy.slot >= 0) preparedPixels_.Release(copy.slot);
+    copy.slot = -1;
 }
 
-void SpareBuffers::Put(std::vector<std::uint8_t>& buffer) {
-    const std::size_t bytes = buffer.capacity();
-    if (bytes == 0 || bytes > maxEach_ || bytes > maxTotal_) return;
-    // The smallest make room: a buffer too small for any copy to come would keep its place for good.
-    while (!buffers_.empty() && (buffers_.size() >= maxCount_ || bytes_ + bytes > maxTotal_)) {
-        auto smallest = std::min_element(buffers_.begin(), buffers_.end(),
-                                         [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
-        if (smallest->capacity() >= bytes) return;
-        bytes_ -= smallest->capacity();
-        buffers_.erase(smallest);
-    }
-    bytes_ += bytes;
-    buffers_.push_back(std::move(buffer));
-    buffer.clear();
-}
-
-bool SpareBuffers::Take(std::vector<std::uint8_t>& into, std::size_t bytes) {
-    auto best = buffers_.end();
-    for (auto it = buffers_.begin(); it != buffers_.end(); ++it)
-        if (it->capacity() >= bytes && (best == buffers_.end() || it->capacity() < best->capacity())) best = it;
-    if (best == buffers_.end()) return false;
-    bytes_ -= best->capacity();
-    std::swap(into, *best);
-    bytes_ += best->capacity();
-    if (best->capacity() == 0) buffers_.erase(best);
-    return true;
-}
-
-void SdlRenderer::TakeSpare(PixelImage& into, std::size_t bytes) {
-    if (into.Bytes().capacity() >= bytes || spare_.Take(into.Bytes(), bytes)) return;
-    // None will do: a new one, with room for the copy a size or two up that comes next (a bar
-    // that grows, a text a digit longer). The old one waits for a smaller copy.
-    spare_.Put(into.Bytes());
-    into.Bytes().reserve(bytes + bytes / 4);
+SdlRenderer::Prepared SdlRenderer::NewPrepared(std::uint32_t key, bool grey, const SDL_Rect& source, int width, int height) {
+    Prepared p;
+    p.tint = key;
+    p.grey = grey;
+    p.source = source;
+    p.width = width;
+    p.height = height;
+    p.id = ++nextPreparedId_;
+    p.lastFrame = frame_;
+    return p;
 }
 
 void SdlRenderer::DropDeadTextures() {
@@ -244,7 +215,8 @@ void SdlRenderer::DropDeadTextures() {
         } else {
             DropIdleNatives(it->second);
             if (!it->second.prepared.empty()) DropPrepared(it->second, false);
-            if (!it->second.kept.empty()) DropKept(it->second, false);
+            // Poses idle for a while are looked for now and then, not every frame.
+            if (it->second.kept >= 0 && frame_ % kKeptSweepFrames == 0) DropKept(it->second, false);
             ++it;
         }
     }
@@ -261,7 +233,7 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
         if (same && !texture.IsRenderTarget() && texture.IsReadable() && e.width == texture.Width() &&
             e.height == texture.Height()) {
             if (e.colour) {
-                Fill(e.colour, texture.Pixels());
+                Fill(e.colour, ViewOf(texture.Pixels()));
                 ++stats_.textureUploads;
             }
             if (e.grey) SDL_DestroyTexture(e.grey);
@@ -310,7 +282,7 @@ SdlRenderer::Entry* SdlRenderer::Upload(const Texture& texture) {
 SDL_Texture* SdlRenderer::ColourOf(const Texture& texture, Entry& entry) {
     entry.colourFrame = frame_;
     if (entry.colour || !texture.IsReadable()) return entry.colour;
-    entry.colour = MakeStatic(texture.Pixels());
+    entry.colour = MakeStatic(ViewOf(texture.Pixels()));
     if (!entry.colour) {
         Report::Send(Severity::Error, "Could not make a GPU copy of texture '" + texture.GetName() + "': " + SDL_GetError());
         return nullptr;
@@ -333,16 +305,16 @@ void SdlRenderer::DropIdleNatives(Entry& entry) {
     }
 }
 
-SDL_Texture* SdlRenderer::MakeStatic(const PixelImage& pixels) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+SDL_Texture* SdlRenderer::MakeStatic(const PixelsView& pixels) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (t) Fill(t, pixels);
     return t;
 }
 
-void SdlRenderer::Fill(SDL_Texture* native, const PixelImage& pixels) {
-    const int pitch = pixels.Width() * 4;
-    convertScratch_.resize(pixels.Bytes().size());
-    SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Bytes().data(), pitch, kTextureFormat,
+void SdlRenderer::Fill(SDL_Texture* native, const PixelsView& pixels) {
+    const int pitch = pixels.width * 4;
+    convertScratch_.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(pixels.height));
+    SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.data, pitch, kTextureFormat,
                       convertScratch_.data(), pitch);
     SDL_UpdateTexture(native, nullptr, convertScratch_.data(), pitch);
 }
@@ -352,7 +324,7 @@ SDL_Texture* SdlRenderer::GreyOf(const Texture& texture, Entry& entry) {
     if (entry.grey) return entry.grey;
     if (!texture.IsReadable()) return nullptr;
     const PixelImage grey = texture.Pixels().Greyscale();
-    entry.grey = MakeStatic(grey);
+    entry.grey = MakeStatic(ViewOf(grey));
     if (!entry.grey) return nullptr;
     SDL_SetTextureScaleMode(entry.grey, SDL_ScaleModeLinear);
     ++stats_.textureUploads;
@@ -611,7 +583,7 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
     // every frame and use it once.
     if (scaled && found == entry.prepared.end()) {
         if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
-        entry.prepared.push_back({key, grey, source, width, height, {}, nullptr, frame_});
+        entry.prepared.push_back(NewPrepared(key, grey, source, width, height));
         return nullptr;
     }
     // Likewise a tint, but only once it comes back on a later frame: a fading tint is new every
@@ -619,57 +591,64 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
     if (untilSeenAgain && (found == entry.prepared.end() || found->lastFrame == frame_)) {
         if (found == entry.prepared.end()) {
             if (entry.prepared.size() >= kMaxPreparedCopies) DropOldestPrepared(entry);
-            entry.prepared.push_back({key, grey, source, width, height, {}, nullptr, frame_});
+            entry.prepared.push_back(NewPrepared(key, grey, source, width, height));
         }
         return nullptr;
     }
-    // Made in buffers kept between copies, or in those of copies dropped before. A stretched copy in
-    // colour is stretched straight from the picture's own pixels.
-    if (grey) {
-        preparedPixels_ = texture.Pixels().Greyscale();
-    } else if (!scaled) {
-        TakeSpare(preparedPixels_, texture.Pixels().Bytes().size());
-        preparedPixels_ = texture.Pixels();
+    const int pixelWidth = scaled ? width : texture.Width(), pixelHeight = scaled ? height : texture.Height();
+    const std::size_t bytes = static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight) * 4;
+    if (bytes == 0) return nullptr;
+    // The record first: growing the list moves the others.
+    Prepared* copy = nullptr;
+    if (found != entry.prepared.end()) {
+        copy = &*found;
+    } else if (entry.prepared.size() >= kMaxPreparedCopies) {
+        copy = &*std::min_element(entry.prepared.begin(), entry.prepared.end(),
+                                  [](const Prepared& a, const Prepared& b) { return a.lastFrame < b.lastFrame; });
+        ReleasePrepared(*copy);
+        *copy = NewPrepared(key, grey, source, width, height);
+    } else {
+        copy = &entry.prepared.emplace_back(NewPrepared(key, grey, source, width, height));
     }
-    PixelImage* made = &preparedPixels_;
+    // The oldest copies give way when the ring is full; asked for again, they are made again.
+    const auto gaveWay = [](const PreparedOwner& owner) {
+        for (Prepared& p : owner.entry->prepared)
+            if (p.id == owner.id) {
+                if (p.native) SDL_DestroyTexture(p.native);
+                p.native = nullptr;
+                p.slot = -1;
+                return;
+            }
+    };
+    std::size_t offset = 0;
+    std::int32_t slot = -1;
+    if (!preparedPixels_.Take(bytes, PreparedOwner{&entry, copy->id}, offset, slot, gaveWay)) return nullptr;
+    std::uint8_t* to = preparedPixels_.At(offset);
+    if (grey) greyScratch_ = texture.Pixels().Greyscale();
+    const PixelImage& from = grey ? greyScratch_ : texture.Pixels();
     if (scaled) {
-        TakeSpare(preparedScaled_, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-        preparedScaled_.Reset(width, height);
-        const PixelImage& from = grey ? preparedPixels_ : texture.Pixels();
         // Only read: SDL's surfaces take no const pixels.
         SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(from.Bytes().data()), from.Width(), from.Height(),
                                                              32, from.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(preparedScaled_.Bytes().data(), width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
         const bool ok = in && out && SDL_SoftStretchLinear(in, &source, out, nullptr) == 0;
         if (in) SDL_FreeSurface(in);
         if (out) SDL_FreeSurface(out);
-        if (!ok) return nullptr;
-        made = &preparedScaled_;
-    }
-    PixelImage& pixels = *made;
-    auto& bytes = pixels.Bytes();
-    if (key != 0xFFFFFFFFu) SoftwareBlend::Tinted(bytes.data(), bytes.data(), bytes.size() / 4, {tint.r, tint.g, tint.b, tint.a});
-    if (pixels.IsEmpty()) return nullptr;
-    ++stats_.textureUploads;
-    // The copy's old buffer goes back to the kept one, so the next copy of that size reuses it.
-    if (found != entry.prepared.end()) {
-        std::swap(found->pixels, pixels);
-        found->lastFrame = frame_;
-        return &*found;
-    }
-    Prepared* slot = nullptr;
-    if (entry.prepared.size() >= kMaxPreparedCopies) {
-        slot = &*std::min_element(entry.prepared.begin(), entry.prepared.end(),
-                                  [](const Prepared& a, const Prepared& b) { return a.lastFrame < b.lastFrame; });
-        if (slot->native) SDL_DestroyTexture(slot->native);
-        PixelImage old = std::move(slot->pixels);
-        *slot = {key, grey, source, width, height, std::move(old), nullptr, frame_};
+        if (!ok) {
+            preparedPixels_.Release(slot);
+            return nullptr;
+        }
     } else {
-        slot = &entry.prepared.emplace_back(Prepared{key, grey, source, width, height, {}, nullptr, frame_});
+        std::memcpy(to, from.Bytes().data(), bytes);
     }
-    std::swap(slot->pixels, pixels);
-    return slot;
+    if (key != 0xFFFFFFFFu) SoftwareBlend::Tinted(to, to, bytes / 4, {tint.r, tint.g, tint.b, tint.a});
+    ++stats_.textureUploads;
+    copy->pixelWidth = pixelWidth;
+    copy->pixelHeight = pixelHeight;
+    copy->offset = offset;
+    copy->slot = slot;
+    copy->lastFrame = frame_;
+    return copy;
 }
 
 bool SdlRenderer::Same(const Prepared& p, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height) {
@@ -679,7 +658,7 @@ bool SdlRenderer::Same(const Prepared& p, bool grey, std::uint32_t key, const SD
 
 SdlRenderer::Prepared* SdlRenderer::KeptCopy(Entry& entry, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height) {
     for (Prepared& p : entry.prepared)
-        if (Same(p, grey, key, source, width, height) && !p.pixels.IsEmpty()) {
+        if (Same(p, grey, key, source, width, height) && p.Made()) {
             p.lastFrame = frame_;
             return &p;
         }
@@ -689,8 +668,7 @@ SdlRenderer::Prepared* SdlRenderer::KeptCopy(Entry& entry, bool grey, std::uint3
 void SdlRenderer::DropOldestPrepared(Entry& entry) {
     auto oldest = std::min_element(entry.prepared.begin(), entry.prepared.end(),
                                    [](const Prepared& a, const Prepared& b) { return a.lastFrame < b.lastFrame; });
-    if (oldest->native) SDL_DestroyTexture(oldest->native);
-    spare_.Put(oldest->pixels.Bytes());
+    ReleasePrepared(*oldest);
     entry.prepared.erase(oldest);
 }
 
@@ -728,14 +706,14 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         if (native) return native;
         if (!copy) return native = grey ? GreyOf(*texture, *entry) : ColourOf(*texture, *entry);
         if (!copy->native) {
-            copy->native = MakeStatic(copy->pixels);
+            copy->native = MakeStatic(ViewOf(*copy));
             if (!copy->native) return nullptr;
             SDL_SetTextureScaleMode(copy->native, SDL_ScaleModeLinear);
         }
         return native = copy->native;
     };
     // The pixels to draw from straight onto the frame (software only).
-    const PixelImage* pixels = surface_ && !grey && texture->IsReadable() ? &texture->Pixels() : nullptr;
+    PixelsView pixels = surface_ && !grey && texture->IsReadable() ? ViewOf(texture->Pixels()) : PixelsView{};
     const float tw = static_cast<float>(entry->width), th = static_cast<float>(entry->height);
     const float sx = std::min(uv.x, uv.XMax()) * tw;
     const float sy = (1.0f - std::max(uv.y, uv.YMax())) * th;
@@ -789,10 +767,10 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
     // Not for pictures far bigger than drawn, whose copies would cost more than they save.
     const bool white = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
     // Whether these pixels can go straight onto the frame's, copied whole as they are placed.
-    auto straight = [&](const PixelImage& from) {
+    auto straight = [&](const PixelsView& from) {
         return DrawsOnFrame() && angle == 0.0 && flip == SDL_FLIP_NONE && (blend == BlendMode::Alpha || blend == BlendMode::Opaque) &&
                IsWhole(dst.x) && IsWhole(dst.y) && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h) &&
-               src.x >= 0 && src.y >= 0 && src.x + src.w <= from.Width() && src.y + src.h <= from.Height();
+               src.x >= 0 && src.y >= 0 && src.x + src.w <= from.width && src.y + src.h <= from.height;
     };
     // Set when a tint seen for the first time is applied as the pixels go onto the frame.
     bool tintOnTheWay = false;
@@ -824,29 +802,29 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
             src = {0, 0, dw, dh};
             dst = {std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(dw), static_cast<float>(dh)};
         } else if (!white) {
-            const bool onTheWay = !grey && straight(texture->Pixels());
+            const bool onTheWay = !grey && straight(ViewOf(texture->Pixels()));
             copy = PreparedCopy(*texture, *entry, grey, col, src, 0, 0, onTheWay);
             tintOnTheWay = !copy && onTheWay;
         }
         if (copy) {
-            pixels = &copy->pixels;
+            pixels = ViewOf(*copy);
             if (!tintOnTheWay) col = {255, 255, 255, 255};
         }
     }
     // Copied straight onto the frame, as SDL's own blitter would, but several times quicker.
-    if (pixels && (tintOnTheWay || (col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255)) && straight(*pixels)) {
+    if (pixels.data && (tintOnTheWay || (col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255)) && straight(pixels)) {
         const SoftwareBlend::Frame frame = FramePixels();
         if (frame.pixels) {
             SDL_Rect area{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
             if (!ClipToVisible(area)) return;
-            const std::uint8_t* from = pixels->Bytes().data() +
-                                       (static_cast<std::size_t>(src.y + area.y - static_cast<int>(dst.y)) * pixels->Width() +
+            const std::uint8_t* from = pixels.data +
+                                       (static_cast<std::size_t>(src.y + area.y - static_cast<int>(dst.y)) * static_cast<std::size_t>(pixels.width) +
                                         static_cast<std::size_t>(src.x + area.x - static_cast<int>(dst.x))) * 4;
             if (tintOnTheWay)
-                SoftwareBlend::CopyTinted(frame, area.x, area.y, from, pixels->Width(), area.w, area.h, blend == BlendMode::Alpha,
+                SoftwareBlend::CopyTinted(frame, area.x, area.y, from, pixels.width, area.w, area.h, blend == BlendMode::Alpha,
                                           {col.r, col.g, col.b, col.a});
             else
-                SoftwareBlend::Copy(frame, area.x, area.y, from, pixels->Width(), area.w, area.h, blend == BlendMode::Alpha);
+                SoftwareBlend::Copy(frame, area.x, area.y, from, pixels.width, area.w, area.h, blend == BlendMode::Alpha);
             return;
         }
     }
@@ -885,23 +863,38 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
 
 SdlRenderer::Kept* SdlRenderer::FindKept(Entry& entry, const KeptKey& key, bool exact) {
     const std::uint64_t hash = HashOf(key);
-    for (Kept& kept : entry.kept)
-        if (kept.hash == hash && kept.exact == exact && kept.key == key) {
-            kept.lastFrame = frame_;
+    for (std::int32_t i = entry.kept; i >= 0;) {
+        KeptLink& link = keptLinks_[static_cast<std::size_t>(i)];
+        Kept& kept = keptStore_[static_cast<std::size_t>(i)];
+        if (link.hash == hash && kept.exact == exact && kept.key == key) {
+            link.lastFrame = frame_;
             return &kept;
         }
-    if (entry.kept.size() < kMaxKeptPerTexture) {
-        Kept& asked = entry.kept.emplace_back();
-        asked.key = key;
-        asked.hash = hash;
-        asked.exact = exact;
-        asked.lastFrame = frame_;
+        i = link.next;
     }
+    if (keptStore_.empty()) {
+        // All at once, so that poses coming and going allocate nothing.
+        keptStore_.resize(kMaxKept);
+        keptLinks_.resize(kMaxKept);
+        for (std::size_t i = 0; i < kMaxKept; ++i) keptLinks_[i].next = i + 1 < kMaxKept ? static_cast<std::int32_t>(i + 1) : -1;
+        freeKept_ = 0;
+    }
+    if (entry.keptCount >= kMaxKeptPerTexture || freeKept_ < 0) return nullptr;
+    const std::int32_t index = freeKept_;
+    KeptLink& link = keptLinks_[static_cast<std::size_t>(index)];
+    freeKept_ = link.next;
+    link = {hash, frame_, entry.kept};
+    entry.kept = index;
+    ++entry.keptCount;
+    Kept& asked = keptStore_[static_cast<std::size_t>(index)];
+    asked = {};
+    asked.key = key;
+    asked.exact = exact;
     return nullptr;
 }
 
 bool SdlRenderer::BeginKeeping(int width, int height) {
-    if (width > kMaxKeptSide || height > kMaxKeptSide || keptBytes_ >= kMaxKeptBytes) return false;
+    if (width > kMaxKeptSide || height > kMaxKeptSide) return false;
     if (width > keepWidth_ || height > keepHeight_) {
         if (keepTarget_) SDL_DestroyTexture(keepTarget_);
         // A step up at a time, so a few sizes make one target.
@@ -923,7 +916,9 @@ bool SdlRenderer::BeginKeeping(int width, int height) {
     return true;
 }
 
-void SdlRenderer::EndKeeping(Entry& entry, Kept& kept, int width, int height, int originX, int originY) {
+void SdlRenderer::EndKeeping(Kept& kept, int width, int height, int originX, int originY) {
+    // Room for the biggest kept draw from the start; only what is drawn is ever touched.
+    if (keepScratch_.capacity() == 0) keepScratch_.reserve(static_cast<std::size_t>(kMaxKeptSide) * kMaxKeptSide * 4);
     keepScratch_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     const SDL_Rect all{0, 0, width, height};
     const bool read = SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, keepScratch_.data(), width * 4) == 0;
@@ -938,19 +933,28 @@ void SdlRenderer::EndKeeping(Entry& entry, Kept& kept, int width, int height, in
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
-    kept.made = true;
     kept.x = left - originX;
     kept.y = top - originY;
     kept.width = right < left ? 0 : right - left + 1;
     kept.height = bottom < top ? 0 : bottom - top + 1;
     const std::size_t bytes = static_cast<std::size_t>(kept.width) * static_cast<std::size_t>(kept.height) * 4;
-    if (kept.rgba.capacity() < bytes && !spareKept_.Take(kept.rgba, bytes)) TakeStaleKept(entry, kept, bytes);
-    kept.rgba.resize(bytes);
-    for (int y = 0; y < kept.height; ++y)
-        std::memcpy(kept.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(kept.width) * 4,
-                    keepScratch_.data() + (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(left)) * 4,
-                    static_cast<std::size_t>(kept.width) * 4);
-    keptBytes_ += kept.rgba.size();
+    // A pose that leaves nothing on the frame needs no pixels.
+    if (bytes > 0) {
+        const auto self = static_cast<std::int32_t>(&kept - keptStore_.data());
+        // The oldest poses give way when the ring is full; asked for again, they are made again.
+        const auto gaveWay = [this](std::int32_t owner) {
+            Kept& gone = keptStore_[static_cast<std::size_t>(owner)];
+            gone.made = false;
+            gone.slot = -1;
+        };
+        if (!keptPixels_.Take(bytes, self, kept.offset, kept.slot, gaveWay)) return;
+        std::uint8_t* to = keptPixels_.At(kept.offset);
+        for (int y = 0; y < kept.height; ++y)
+            std::memcpy(to + static_cast<std::size_t>(y) * static_cast<std::size_t>(kept.width) * 4,
+                        keepScratch_.data() + (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(left)) * 4,
+                        static_cast<std::size_t>(kept.width) * 4);
+    }
+    kept.made = true;
 }
 
 void SdlRenderer::BlendKept(const Kept& kept, int x, int y) {
@@ -958,7 +962,7 @@ void SdlRenderer::BlendKept(const Kept& kept, int x, int y) {
     const SoftwareBlend::Frame frame = FramePixels();
     SDL_Rect area{x + kept.x, y + kept.y, kept.width, kept.height};
     if (!frame.pixels || kept.width == 0 || !ClipToVisible(area)) return;
-    const std::uint8_t* from = kept.rgba.data() + (static_cast<std::size_t>(area.y - y - kept.y) * static_cast<std::size_t>(kept.width) +
+    const std::uint8_t* from = keptPixels_.At(kept.offset) + (static_cast<std::size_t>(area.y - y - kept.y) * static_cast<std::size_t>(kept.width) +
                                                    static_cast<std::size_t>(area.x - x - kept.x)) * 4;
     if (kept.exact)
         SoftwareBlend::BlendExact(frame, area.x, area.y, from, kept.width, area.w, area.h);
@@ -995,7 +999,7 @@ bool SdlRenderer::DrawTurnedKept(Entry& entry, const MakeNative& makeNative, Kep
         const SDL_FRect place{static_cast<float>(px), static_cast<float>(py), dst.w, dst.h};
         SDL_RenderCopyExF(renderer_, native, &src, &place, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        EndKeeping(entry, *kept, side, side, px, py);
+        EndKeeping(*kept, side, side, px, py);
         if (!kept->made) return false;
     }
     BlendKept(*kept, x, y);
@@ -1037,37 +1041,38 @@ bool SdlRenderer::DrawShearedKept(Entry& entry, const MakeNative& makeNative, bo
         SDL_RenderGeometryRaw(renderer_, native, xy, 2 * sizeof(float), cols, sizeof(SDL_Color), st, 2 * sizeof(float), 4, kQuadIndices,
                               6, sizeof(int));
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        EndKeeping(entry, *kept, w, h, 0, 0);
+        EndKeeping(*kept, w, h, 0, 0);
         if (!kept->made) return false;
     }
     BlendKept(*kept, static_cast<int>(originX), static_cast<int>(originY));
     return true;
 }
 
-void SdlRenderer::TakeStaleKept(Entry& entry, Kept& into, std::size_t bytes) {
-    // A staff member turning through angles it never takes again makes new poses for as long as it
-    // works: once no spare buffer is left, the oldest pose not drawn for a while gives up its own.
-    Kept* oldest = nullptr;
-    for (Kept& k : entry.kept)
-        if (&k != &into && k.made && k.lastFrame + kStaleKeptFrames < frame_ && k.rgba.capacity() >= bytes &&
-            (!oldest || k.lastFrame < oldest->lastFrame))
-            oldest = &k;
-    if (!oldest) return;
-    keptBytes_ -= oldest->rgba.size();
-    std::swap(into.rgba, oldest->rgba);
-    oldest->rgba.clear();
-    // Asked for again, it is made again at once.
-    oldest->made = false;
+void SdlRenderer::DropKept(Entry& entry, bool all) {
+    for (std::int32_t* next = &entry.kept; *next >= 0;) {
+        const std::int32_t index = *next;
+        KeptLink& link = keptLinks_[static_cast<std::size_t>(index)];
+        if (!all && link.lastFrame + kKeptFrames >= frame_) {
+            next = &link.next;
+            continue;
+        }
+        Kept& k = keptStore_[static_cast<std::size_t>(index)];
+        if (k.made && k.slot >= 0) keptPixels_.Release(k.slot);
+        k = {};
+        *next = link.next;
+        link.next = freeKept_;
+        freeKept_ = index;
+        --entry.keptCount;
+    }
 }
 
-void SdlRenderer::DropKept(Entry& entry, bool all) {
-    const auto dropped = [&](const Kept& k) { return all || k.lastFrame + kKeptFrames < frame_; };
-    for (Kept& k : entry.kept) {
-        if (!dropped(k)) continue;
-        keptBytes_ -= k.rgba.size();
-        spareKept_.Put(k.rgba);
+void SdlRenderer::LimitCopyBytes(std::size_t copies, std::size_t poses) {
+    for (auto& [texture, entry] : textures_) {
+        DropPrepared(entry, true);
+        DropKept(entry, true);
     }
-    std::erase_if(entry.kept, dropped);
+    preparedPixels_ = BlockRing<PreparedOwner>(copies, kMaxPrepared);
+    keptPixels_ = BlockRing<std::int32_t>(poses, kMaxKept);
 }
 
 void SdlRenderer::DrawGeometry(SDL_Texture* native, const std::array<glm::vec2, 4>& corners, const Rect& uv, SDL_Color col) {

@@ -23,32 +23,100 @@ struct SDL_Window;
 
 namespace Engine {
 
+// Blocks of bytes handed out in turn from one buffer, made once when first needed: when it is full
+// the oldest blocks give way to the new. A block is held for an owner, told when its block gives
+// way; so holding pixels this way allocates nothing once the buffer is made.
+template <class Owner>
+class BlockRing {
+public:
+    BlockRing(std::size_t bytes, std::size_t maxBlocks) : capacity_(bytes), slots_(maxBlocks) {}
+
+    std::size_t Capacity() const { return capacity_; }
+    std::uint8_t* At(std::size_t offset) { return bytes_.get() + offset; }
+    const std::uint8_t* At(std::size_t offset) const { return bytes_.get() + offset; }
+    // A block of `bytes` for `owner`: where it starts and the slot to release it by. `gaveWay(owner)`
+    // is called for each older block taken back for it. False when the ring cannot hold that many.
+    template <class GaveWay>
+    bool Take(std::size_t bytes, const Owner& owner, std::size_t& offset, std::int32_t& slot, GaveWay&& gaveWay);
+    // The owner no longer needs the block; its bytes come back once the blocks before it have.
+    void Release(std::int32_t slot) { slots_[static_cast<std::size_t>(slot)].held = false; }
+
+private:
+    struct Slot {
+        std::size_t offset = 0;
+        Owner owner{};
+        bool held = false;
+    };
+    template <class GaveWay>
+    void GiveWayOldest(GaveWay& gaveWay);
+
+    std::size_t capacity_;
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    // The blocks in the order they were taken, a ring of `count_` from `first_`.
+    std::vector<Slot> slots_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+    std::size_t head_ = 0;
+};
+
+template <class Owner>
+template <class GaveWay>
+void BlockRing<Owner>::GiveWayOldest(GaveWay& gaveWay) {
+    Slot& oldest = slots_[first_];
+    first_ = (first_ + 1) % slots_.size();
+    --count_;
+    if (oldest.held) {
+        oldest.held = false;
+        gaveWay(oldest.owner);
+    }
+}
+
+template <class Owner>
+template <class GaveWay>
+bool BlockRing<Owner>::Take(std::size_t bytes, const Owner& owner, std::size_t& offset, std::int32_t& slot, GaveWay&& gaveWay) {
+    if (bytes == 0 || bytes > capacity_ || slots_.empty()) return false;
+    // Not zeroed, so memory is only taken up as blocks are written.
+    if (!bytes_) bytes_.reset(new std::uint8_t[capacity_]);
+    for (;;) {
+        if (count_ == 0) {
+            head_ = 0;
+            break;
+        }
+        if (count_ < slots_.size()) {
+            const std::size_t oldest = slots_[first_].offset;
+            if (oldest < head_) {
+                // Free after the newest block and before the oldest.
+                if (capacity_ - head_ >= bytes) break;
+                if (oldest >= bytes) {
+                    head_ = 0;
+                    break;
+                }
+            } else if (oldest - head_ >= bytes) {
+                // Wrapped round: free between the newest and the oldest.
+                break;
+            }
+        }
+        GiveWayOldest(gaveWay);
+    }
+    slot = static_cast<std::int32_t>((first_ + count_) % slots_.size());
+    slots_[static_cast<std::size_t>(slot)] = {head_, owner, true};
+    ++count_;
+    offset = head_;
+    head_ += bytes;
+    return true;
+}
+
 // The renderer over an SDL_Renderer: accelerated in a window, software onto a surface headless.
 // In software, tinted pictures and pictures drawn at the same stretched size frame after frame are
 // drawn from copies made that way (SDL's own tinting and stretching are several times slower);
 // copies unused for a couple of frames are dropped. A tint not seen on an earlier frame (a fade) is
-// applied as the picture goes onto the frame, to the same pixels, instead of into a copy. Pictures copied at their own size go straight onto
-// the frame's pixels, blended to the bit as SDL's own blitter would; whole-frame dimming fills
-// stacked one on another are blended in one pass; quads that cannot reach the target are skipped.
+// applied as the picture goes onto the frame, to the same pixels, instead of into a copy. Pictures
+// copied at their own size go straight onto the frame's pixels, blended to the bit as SDL's own
+// blitter would; whole-frame dimming fills stacked one on another are blended in one pass; quads
+// that cannot reach the target are skipped.
 // Turned and sheared pictures drawn the same way again (staff at work come back to the same poses)
-// are blended on from what SDL itself made of them the last time, kept while in use.
-// Byte buffers of dropped copies, kept for the next copies to be made in: each at most `maxEach`
-// bytes, at most `maxCount` of them and `maxTotal` bytes in all; the smallest make room.
-class SpareBuffers {
-public:
-    SpareBuffers(std::size_t maxCount, std::size_t maxEach, std::size_t maxTotal);
-    // Keeps the buffer when it is worth keeping; otherwise it is left where it was.
-    void Put(std::vector<std::uint8_t>& buffer);
-    // Swaps the smallest kept buffer of at least `bytes` into `into` (what `into` held is kept in
-    // its place); false when none is big enough.
-    bool Take(std::vector<std::uint8_t>& into, std::size_t bytes);
-
-private:
-    std::vector<std::vector<std::uint8_t>> buffers_;
-    std::size_t bytes_ = 0;
-    std::size_t maxCount_, maxEach_, maxTotal_;
-};
-
+// are blended on from what SDL itself made of them the last time, kept while in use. Copies and
+// poses are held in rings of bytes made once, so drawing allocates nothing once they are made.
 class SdlRenderer : public Renderer {
 public:
     // An accelerated renderer for the window (software when the GPU one cannot be made); null (logged)
@@ -62,6 +130,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     bool IsSoftware() const { return surface_ != nullptr; }
+    // How many bytes the tinted and stretched copies, and the kept poses of turned and sheared draws,
+    // may hold in all (software only); what they hold so far is let go.
+    void LimitCopyBytes(std::size_t copies, std::size_t poses);
     SDL_Renderer* Native() const { return renderer_; }
 
     void BeginFrame() override;
@@ -89,18 +160,36 @@ private:
         // 0: the texture's own size, not stretched.
         int width = 0;
         int height = 0;
-        // Empty while the size has been asked for only once.
-        PixelImage pixels;
+        // What the ring of copies' pixels knows it by.
+        std::uint32_t id = 0;
+        // Its pixels in that ring, `pixelWidth` x `pixelHeight`: none (slot -1) while the size has
+        // been asked for only once, or once they gave way to newer copies.
+        int pixelWidth = 0;
+        int pixelHeight = 0;
+        std::size_t offset = 0;
+        std::int32_t slot = -1;
         // Made from the pixels only when SDL itself must draw the copy (turned or mirrored).
         SDL_Texture* native = nullptr;
         std::uint64_t lastFrame = 0;
+        bool Made() const { return slot >= 0; }
+    };
+    // Who holds a block of the copies' ring.
+    struct Entry;
+    struct PreparedOwner {
+        Entry* entry = nullptr;
+        std::uint32_t id = 0;
+    };
+    // Pixels to draw from: a texture's own or a copy's, four bytes each, rows one after another.
+    struct PixelsView {
+        const std::uint8_t* data = nullptr;
+        int width = 0;
+        int height = 0;
     };
     // What identifies a turned or sheared draw, wherever on the frame it lands.
     using KeptKey = std::array<std::uint32_t, 18>;
     // A turned or sheared draw as SDL makes it before blending it onto the frame.
     struct Kept {
         KeptKey key{};
-        std::uint64_t hash = 0;
         // Drawn by SDL's general blitter (triangles) rather than its straight copy (turned copies).
         bool exact = false;
         // Empty while the draw has been asked for only once.
@@ -110,8 +199,17 @@ private:
         int y = 0;
         int width = 0;
         int height = 0;
-        std::vector<std::uint8_t> rgba;
+        // Its pixels in the ring of kept pixels, while made and not empty.
+        std::size_t offset = 0;
+        std::int32_t slot = -1;
+    };
+    // What a picture's kept copies are looked up and dropped by, apart from them so that going
+    // through a picture's list stays in a few cache lines.
+    struct KeptLink {
+        std::uint64_t hash = 0;
         std::uint64_t lastFrame = 0;
+        // The next of the picture's kept copies, or of the free ones; -1 ends the list.
+        std::int32_t next = -1;
     };
     struct Entry {
         std::weak_ptr<LifeToken> life;
@@ -127,7 +225,9 @@ private:
         int width = 0;
         int height = 0;
         std::vector<Prepared> prepared;
-        std::vector<Kept> kept;
+        // Its kept copies, listed through `KeptLink::next` in the renderer's store of them.
+        std::int32_t kept = -1;
+        std::size_t keptCount = 0;
     };
     // The renderer's record of a texture, brought up to its pixels' version (a render texture's
     // target made with it); null when the texture cannot be drawn.
@@ -137,8 +237,12 @@ private:
     SDL_Texture* GreyOf(const Texture& texture, Entry& entry);
     // Lets go of SDL's copies that software has not drawn from for a while.
     void DropIdleNatives(Entry& entry);
-    SDL_Texture* MakeStatic(const PixelImage& pixels);
-    void Fill(SDL_Texture* native, const PixelImage& pixels);
+    SDL_Texture* MakeStatic(const PixelsView& pixels);
+    void Fill(SDL_Texture* native, const PixelsView& pixels);
+    static PixelsView ViewOf(const PixelImage& image) { return {image.Bytes().data(), image.Width(), image.Height()}; }
+    PixelsView ViewOf(const Prepared& copy) const {
+        return {preparedPixels_.At(copy.offset), copy.pixelWidth, copy.pixelHeight};
+    }
     void DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::array<glm::vec2, 4>& corners, Rect uv);
     void DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
                     const Color& color, BlendMode blend);
@@ -169,9 +273,9 @@ private:
     Prepared* KeptCopy(Entry& entry, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height);
     static bool Same(const Prepared& p, bool grey, std::uint32_t key, const SDL_Rect& source, int width, int height);
     void DropPrepared(Entry& entry, bool all);
-    // Room for at least this many bytes in `into`: a spare buffer when one is big enough, else a new
-    // one with room to spare.
-    void TakeSpare(PixelImage& into, std::size_t bytes);
+    // Lets go of a copy's pixels (and SDL's copy of them).
+    void ReleasePrepared(Prepared& copy);
+    Prepared NewPrepared(std::uint32_t key, bool grey, const SDL_Rect& source, int width, int height);
     // The kept copy of a draw asked for before (null when there is none yet, or no room for one):
     // made the second time it is asked for, so a pose seen once costs no copy.
     Kept* FindKept(Entry& entry, const KeptKey& key, bool exact);
@@ -180,9 +284,7 @@ private:
     bool BeginKeeping(int width, int height);
     // Reads what SDL drew into the scratch target back into the kept copy (trimmed to the pixels
     // that show), `originX`, `originY` being the draw's anchor there, and goes back to the frame.
-    void EndKeeping(Entry& entry, Kept& kept, int width, int height, int originX, int originY);
-    // Moves the buffer of the entry's stalest kept copy with room for `bytes` into `into`, if any.
-    void TakeStaleKept(Entry& entry, Kept& into, std::size_t bytes);
+    void EndKeeping(Kept& kept, int width, int height, int originX, int originY);
     // Blends the kept copy onto the frame with the draw's anchor at (x, y).
     void BlendKept(const Kept& kept, int x, int y);
     // Draws a turned copy from its kept copy; false when SDL must draw it itself.
@@ -204,9 +306,10 @@ private:
     SDL_Surface* surface_ = nullptr;
     std::unordered_map<const Texture*, Entry> textures_;
     std::vector<std::uint8_t> convertScratch_;
-    PixelImage preparedPixels_;
-    PixelImage preparedScaled_;
-    SpareBuffers spare_;
+    // The pixels of every tinted and stretched copy, and the grey picture a grey one is made from.
+    BlockRing<PreparedOwner> preparedPixels_;
+    std::uint32_t nextPreparedId_ = 0;
+    PixelImage greyScratch_;
     std::uint64_t frame_ = 0;
     // Kept between draws: tiled quads and triangle batches allocate nothing once warm.
     std::vector<float> cutsU_;
@@ -224,8 +327,12 @@ private:
     int keepWidth_ = 0;
     int keepHeight_ = 0;
     std::vector<std::uint8_t> keepScratch_;
-    std::size_t keptBytes_ = 0;
-    SpareBuffers spareKept_;
+    // Every texture's kept copies (made in full when first needed), those free listed from `freeKept_`,
+    // and their pixels.
+    std::vector<Kept> keptStore_;
+    std::vector<KeptLink> keptLinks_;
+    std::int32_t freeKept_ = -1;
+    BlockRing<std::int32_t> keptPixels_;
 };
 
 }  // namespace Engine

@@ -10,6 +10,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 
+#include "CountedAllocations.h"
+
 // Turned and sheared pictures drawn the same way frame after frame are blended on from what SDL
 // made of them the first time: every such frame must equal the one SDL drew itself.
 namespace {
@@ -190,19 +192,21 @@ TEST(KeptTurns, NewPixelsAreNotDrawnFromAnOldCopy) {
     }
 }
 
-// New poses take the buffers of poses not drawn for a while; such a pose drawn again is made again.
-TEST(KeptTurns, APoseThatGaveUpItsBufferIsDrawnRightWhenItComesBack) {
+// Once the kept poses fill their bytes, the oldest give way to new ones: such a pose drawn again is
+// made again, the same, and poses coming and going allocate nothing once the store is made.
+TEST(KeptTurns, APoseThatGaveWayIsDrawnRightWhenItComesBack) {
     auto renderer = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
     if (!renderer) GTEST_SKIP() << "no software renderer";
+    // Room for one of these poses, not two.
+    renderer->LimitCopyBytes(std::size_t{1} << 20, 12000);
     const Engine::Texture under(Under());
     const Engine::Texture picture(Picture(37, 29, 5));
     const Case wide{"wide", {60.3f, 50.7f}, {37.0f, 29.0f}, 45.0f};
     const Case held{"held", {80.0f, 60.0f}, {37.0f, 29.0f}, 3.0f};
     const Case late{"late", {70.0f, 55.0f}, {37.0f, 29.0f}, 6.0f};
-    for (int frame = 0; frame < 3; ++frame) DrawFrame(*renderer, under, picture, wide);
-    for (int frame = 0; frame < 40; ++frame) DrawFrame(*renderer, under, picture, held);
-    for (int frame = 0; frame < 3; ++frame) DrawFrame(*renderer, under, picture, late);
-    for (const Case& c : {wide, late, held}) {
+    for (const Case& c : {wide, held, late})
+        for (int frame = 0; frame < 3; ++frame) DrawFrame(*renderer, under, picture, c);
+    for (const Case& c : {wide, late, held, wide}) {
         SCOPED_TRACE(c.name);
         auto fresh = Engine::SdlRenderer::CreateSoftware(kWidth, kHeight);
         const Drawn expected = DrawFrame(*fresh, under, picture, c);
@@ -212,6 +216,17 @@ TEST(KeptTurns, APoseThatGaveUpItsBufferIsDrawnRightWhenItComesBack) {
             EXPECT_GT(again.kept, 0) << "frame " << frame;
         }
     }
+    // A staff member turning through angles, each drawn twice (so kept), over and over.
+    const auto turning = [&](int frame) {
+        renderer->BeginFrame();
+        DrawUnder(*renderer, under);
+        renderer->DrawQuad(QuadOf({"turning", {60.0f, 50.0f}, {37.0f, 29.0f}, static_cast<float>(frame / 2 % 40) * 1.5f}, picture));
+        renderer->EndFrame();
+    };
+    for (int frame = 0; frame < 80; ++frame) turning(frame);
+    RenderTesting::CountedAllocations counted;
+    for (int frame = 80; frame < 400; ++frame) turning(frame);
+    EXPECT_EQ(counted.Made(), 0u);
 }
 
 // In software most pictures go onto the frame straight from their own pixels: SDL's copy of one is

@@ -9,6 +9,8 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 
+#include "CountedAllocations.h"
+
 namespace {
 
 using Engine::BlendMode;
@@ -103,6 +105,41 @@ TEST(TintedDraw, NewPixelsOfATextureAreDrawnAndNotItsOldTintedCopy) {
     fresh.texture.SetPixels(Picture(77));
     EXPECT_EQ(swapped.Bytes(), fresh.Draw(tint).Bytes());
     EXPECT_EQ(swappedNewTint.Bytes(), fresh.Draw({0.3f, 0.8f, 1.0f, 0.7f}).Bytes());
+}
+
+// Once the copies fill their bytes, the oldest give way to new ones: the copies are made again as
+// they are drawn, the frames stay the same as with room for all, and nothing is allocated once
+// every size has been seen.
+TEST(TintedDraw, CopiesThatGaveWayAreMadeAgainTheSame) {
+    Scene roomy, tight;
+    if (!roomy.renderer) GTEST_SKIP() << "no software renderer";
+    // Room for one of the copies drawn each frame below, not for the others.
+    tight.renderer->LimitCopyBytes(12000, std::size_t{1} << 20);
+    const auto draw = [](Scene& scene, int frame) {
+        scene.renderer->BeginFrame();
+        scene.renderer->Clear({0.2f, 0.4f, 0.6f, 1.0f});
+        QuadDraw quad;
+        quad.texture = &scene.texture;
+        for (const float scale : {1.5f, 2.0f, 2.5f}) {
+            quad.color = {1.0f, 0.8f, 0.7f, frame % 2 ? 0.9f : 1.0f};
+            quad.corners = QuadDraw::CornersOf({2.0f * scale, 1.0f, 21.0f * scale, 17.0f * scale});
+            scene.renderer->DrawQuad(quad);
+        }
+        scene.renderer->EndFrame();
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        draw(roomy, frame);
+        draw(tight, frame);
+        PixelImage a, b;
+        ASSERT_TRUE(roomy.renderer->ReadPixels(a));
+        ASSERT_TRUE(tight.renderer->ReadPixels(b));
+        EXPECT_EQ(a.Bytes(), b.Bytes());
+        if (frame >= 3) EXPECT_GE(tight.Copies(), 2) << "made again as they gave way";
+    }
+    RenderTesting::CountedAllocations counted;
+    for (int frame = 6; frame < 40; ++frame) draw(tight, frame);
+    EXPECT_EQ(counted.Made(), 0u);
 }
 
 }  // namespace
