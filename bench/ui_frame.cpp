@@ -245,13 +245,16 @@ void Measure(benchmark::State& state, SceneT& scene, int warm) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
-void RunLab(benchmark::State& state, LabScreen::Show show) {
+void RunLab(benchmark::State& state, LabScreen::Show show, int warm) {
     LabScreen scene(show);
-    Measure(state, scene, 300);
+    Measure(state, scene, warm);
 }
-void BM_UiFrame_DishWithPopup(benchmark::State& state) { RunLab(state, LabScreen::Show::DishWithPopup); }
-void BM_UiFrame_MenuOverTheLab(benchmark::State& state) { RunLab(state, LabScreen::Show::MenuOverTheLab); }
-void BM_UiFrame_LabWithStaff(benchmark::State& state) { RunLab(state, LabScreen::Show::LabWithStaff); }
+void BM_UiFrame_DishWithPopup(benchmark::State& state) { RunLab(state, LabScreen::Show::DishWithPopup, 300); }
+void BM_UiFrame_MenuOverTheLab(benchmark::State& state) { RunLab(state, LabScreen::Show::MenuOverTheLab, 300); }
+// Warm once the staff's energy bars have shown for the first time (about 760 frames in): until then
+// the scene has not drawn all it draws. The timed frames hold the bars' second showing, and the
+// staff are still at work through them.
+void BM_UiFrame_LabWithStaff(benchmark::State& state) { RunLab(state, LabScreen::Show::LabWithStaff, 1200); }
 
 void RunFrames(benchmark::State& state, bool changeTexts, bool movePointer) {
     Scene scene(changeTexts, movePointer);

@@ -121,8 +121,15 @@ Rect Canvas::PixelRect() const {
     return {0.0f, 0.0f, screen.x, screen.y};
 }
 
+namespace {
+// More rectangles than this changed in one frame and a whole pass is as cheap.
+constexpr std::size_t kMaxDirtySubtrees = 32;
+}  // namespace
+
 void Canvas::OnEnabled() {
     listsDirty_ = layoutDirty_ = drawListDirty_ = true;
+    // Never more than that many: room for all from the start, so that the list never grows.
+    dirtyRects_.reserve(kMaxDirtySubtrees);
     World& world = GetWorld();
     world.SetTreeChangeHook(&Canvas::NoteTreeChange);
     // A canvas that turns up inside another changes that one's layout.
@@ -196,11 +203,6 @@ void Canvas::NoteTreeChange(Node& node) {
     RectTransform::NoteShapesChanged();
     ForCanvasesOver(node, [](Canvas& c) { c.listsDirty_ = c.layoutDirty_ = c.drawListDirty_ = true; });
 }
-
-namespace {
-// More rectangles than this changed in one frame and a whole pass is as cheap.
-constexpr std::size_t kMaxDirtySubtrees = 32;
-}  // namespace
 
 void Canvas::NoteRectChange(RectTransform& rect, bool shapeOnly) {
     Node& node = rect.GetNode();
