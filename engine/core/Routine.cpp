@@ -106,8 +106,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
         ::operator delete(frame);
         return;
     }
-    auto* spare = static_cast<SpareFrame*>(frame);
-    spare->next = pool->first[sizeClass - 1];
+    auto* spare = ::new (frame) SpareFrame{pool->first[sizeClass - 1]};
     pool->first[sizeClass - 1] = spare;
     ++pool->count[sizeClass - 1];
     Poison(spare, sizeClass * kFrameStep);
@@ -214,7 +213,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (owner) ++owner->ownedRoutines_;
     Step(entry);
     if (entry->finished || entry->stopped) {
-        // Most end at once: the entry goes straight back unless others were listed after it.
+        // One that ends at once gives its entry straight back, unless others were listed after it.
         if (!entries_.empty() && entries_.back() == entry) {
             entries_.pop_back();
             Recycle(std::move(entry));
@@ -271,10 +270,12 @@ void RoutineScheduler::Resume() {
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i]->finished)
+        if (entries_[i]->finished) {
             Recycle(std::move(entries_[i]));
-        else if (kept++ != i)
-            entries_[kept - 1] = std::move(entries_[i]);
+            continue;
+        }
+        if (kept != i) entries_[kept] = std::move(entries_[i]);
+        ++kept;
     }
     entries_.resize(kept);
 }

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Probe.h"
 #include "engine/core/Time.h"
@@ -468,6 +470,24 @@ TEST_F(Routines, ARoutineWhoseEndStopsItsOwnersRoutinesEndsOnce) {
         EXPECT_EQ(count, 2);
         EXPECT_EQ(world.Routines().Count(), 0u);
     }
+}
+
+// Routines run on the main thread, but a frame made on one thread and freed on another (each
+// thread's kept frames go when it ends) must neither leak nor be freed twice.
+TEST(RoutineFrames, AFrameMayEndOnAnotherThreadThanItsOwn) {
+    int runs = 0;
+    std::vector<Routine> madeElsewhere;
+    std::thread maker([&] {
+        for (int i = 0; i < 3; ++i) madeElsewhere.push_back(WaitsAFrame(&runs));
+    });
+    maker.join();
+    madeElsewhere.clear();
+
+    std::vector<Routine> madeHere;
+    for (int i = 0; i < 3; ++i) madeHere.push_back(AwaitsAChild(&runs));
+    std::thread freer([&] { madeHere.clear(); });
+    freer.join();
+    EXPECT_EQ(runs, 0) << "a routine never started never ran";
 }
 
 }  // namespace
