@@ -74,6 +74,7 @@ protected:
 private:
     friend class World;
     friend class Node;
+    friend class RoutineScheduler;
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -84,6 +85,9 @@ private:
     std::size_t frameSlot_ = static_cast<std::size_t>(-1);
     static constexpr std::uint8_t kIdleFrame = 1, kIdleLateFrame = 2, kIdlePhysicsStep = 4;
     std::uint8_t idleSteps_ = 0;
+    // Routines it owns that still run: a scene unload disables thousands of components, and most
+    // own none, so stopping theirs must cost a check.
+    std::uint32_t ownedRoutines_ = 0;
     Subscriptions subscriptions_;
 };
 

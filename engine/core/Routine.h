@@ -1,10 +1,10 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +29,11 @@ public:
     struct promise_type {
         // User-declared so the promise is never aggregate-initialised from the routine's arguments.
         promise_type() {}
+
+        // Frames come from a small per-thread pool: a bar or a button starts a short routine
+        // over and over, and that must not reach the heap each time.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -119,8 +124,12 @@ public:
 private:
     friend class RoutineScheduler;
     struct Entry;
-    explicit RoutineHandle(std::weak_ptr<Entry> entry) : entry_(std::move(entry)) {}
+    RoutineHandle(std::weak_ptr<Entry> entry, std::uint64_t generation)
+        : entry_(std::move(entry)), generation_(generation) {}
+    // Entries are reused: the generation tells this routine from a later one in the same entry.
+    std::shared_ptr<Entry> Lock() const;
     std::weak_ptr<Entry> entry_;
+    std::uint64_t generation_ = 0;
 };
 
 // Owns every running routine and resumes those whose wait is over.
@@ -143,15 +152,19 @@ private:
     void Step(const EntryPtr& entry);
     void Stop(const EntryPtr& entry);
     void Finish(RoutineHandle::Entry& entry);
+    void Disown(RoutineHandle::Entry& entry);
+    void Recycle(EntryPtr&& entry);
     std::vector<EntryPtr> entries_;
-    // Running routines per owner: a scene unload disables thousands of components, and most own none.
-    std::unordered_map<const Component*, std::size_t> owned_;
+    // Finished entries kept for the next starts; handles to them still hold their old generation.
+    std::vector<EntryPtr> spare_;
 };
 
 struct RoutineHandle::Entry {
     Routine::Handle root;
-    const Component* owner = nullptr;
+    // Cleared once the routine stops counting for its owner, so a gone owner is never touched.
+    Component* owner = nullptr;
     RoutineScheduler* scheduler = nullptr;
+    std::uint64_t generation = 0;
     bool running = false;
     bool stopped = false;
     bool finished = false;

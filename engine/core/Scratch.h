@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/PerThread.h"
+
 namespace Engine {
 
 // A container borrowed for one scope from a per-thread pool of its type, so helpers on hot paths
@@ -29,18 +31,7 @@ public:
     Container* operator->() { return &items_; }
 
 private:
-    // Code that runs after the thread's pool is gone (a line logged by a static destructor at
-    // exit) borrows a fresh container instead.
-    struct Kept {
-        std::vector<Container> items;
-        ~Kept() { gone = true; }
-        static inline thread_local bool gone = false;
-    };
-    static std::vector<Container>* Pool() {
-        if (Kept::gone) return nullptr;
-        thread_local Kept kept;
-        return &kept.items;
-    }
+    static std::vector<Container>* Pool() { return PerThread<std::vector<Container>, Scratch>::Get(); }
     Container items_;
 };
 

@@ -4,10 +4,13 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Probe.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/CountedAllocations.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 
@@ -325,6 +328,166 @@ TEST_F(Routines, ADisabledComponentCannotStartOne) {
     owner->SetEnabled(false);
     EXPECT_FALSE(owner->StartRoutine(CountFrames(&count, &gone)));
     EXPECT_TRUE(reports.Has("can't start", Engine::Severity::Warning));
+}
+
+Routine EndsAtOnce(int* runs) {
+    ++*runs;
+    co_return;
+}
+
+Routine WaitsAFrame(int* runs) {
+    co_await Engine::NextFrame();
+    ++*runs;
+}
+
+Routine AwaitsAChild(int* runs) {
+    co_await WaitsAFrame(runs);
+    ++*runs;
+}
+
+// Stops every routine of its owner when its frame goes, as a clean-up guard in a routine might.
+struct StopsOwnerOnExit {
+    Engine::Component* owner;
+    ~StopsOwnerOnExit() { owner->StopAllRoutines(); }
+};
+
+Routine GuardedByStop(Engine::Component* owner, int frames, int* count) {
+    StopsOwnerOnExit guard{owner};
+    for (int i = 0; i < frames; ++i) {
+        co_await Engine::NextFrame();
+        ++*count;
+    }
+}
+
+Routine StartsAnotherThenEnds(Engine::Component* owner, CallLog* log) {
+    (void)owner->StartRoutine(Logged(log, "inner"));
+    co_return;
+}
+
+Routine StopsItsOwnerAtOnce(Engine::Component* owner, CallLog* log) {
+    owner->StopAllRoutines();
+    log->Add("after stop");
+    co_await Engine::NextFrame();
+    log->Add("never");
+}
+
+struct StartCase {
+    const char* name;
+    Routine (*body)(int*);
+    int runsPerStart;
+    int framesToEnd;
+};
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
+class RoutineStarts : public Routines, public ::testing::WithParamInterface<StartCase> {};
+
+// A bar that shows its cycle on every change starts a routine over and over: once warm, none of
+// that (the frame, the scheduler's entry, the owner's count) may reach the heap.
+TEST_P(RoutineStarts, AWarmStartAllocatesNothing) {
+    const StartCase& c = GetParam();
+    owner->log = nullptr;  // its frames would count
+    auto* holder = world.CreateNode("holder")->AddComponent<Engine::Component>();
+    int runs = 0;
+    auto round = [&] {
+        for (int i = 0; i < 3; ++i) (void)holder->StartRoutine(c.body(&runs));
+        tw.Step(c.framesToEnd + 1);
+    };
+    round();
+    round();
+    ASSERT_EQ(world.Routines().Count(), 0u);
+    runs = 0;
+    std::size_t made = 0;
+    {
+        RenderTesting::CountedAllocations counted;
+        round();
+        made = counted.Made();
+    }
+    EXPECT_EQ(made, 0u);
+    EXPECT_EQ(runs, 3 * c.runsPerStart) << "every routine still ran to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoutineStarts,
+                         ::testing::Values(StartCase{"EndsAtOnce", EndsAtOnce, 1, 0},
+                                           StartCase{"WaitsAFrame", WaitsAFrame, 1, 1},
+                                           StartCase{"AwaitsAChild", AwaitsAChild, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Routines, AHandleToAFinishedRoutineNeverReachesTheNextOneInItsPlace) {
+    int runs = 0;
+    RoutineHandle old = owner->StartRoutine(WaitsAFrame(&runs));
+    ASSERT_TRUE(old.IsRunning());
+    tw.Step(2);
+    ASSERT_EQ(runs, 1);
+    // The only routine around: the next start takes over its entry.
+    RoutineHandle next = owner->StartRoutine(CountFrames(&count, &gone));
+    EXPECT_FALSE(old.IsRunning());
+    EXPECT_FALSE(old);
+    old.Stop();
+    EXPECT_TRUE(next.IsRunning());
+    tw.Step(2);
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(gone);
+
+    next.Stop();
+    old = owner->StartRoutine(WaitsAFrame(&runs));
+    next.Stop();
+    EXPECT_TRUE(old.IsRunning()) << "a stopped routine's handle does not stop its successor either";
+}
+
+TEST_F(Routines, WhatAFirstStepDoesToOtherRoutinesHolds) {
+    // It starts another and ends: the other goes on, after those started before it.
+    owner->StartRoutine(Logged(&log, "first"));
+    EXPECT_FALSE(owner->StartRoutine(StartsAnotherThenEnds(owner, &log)));
+    EXPECT_EQ(world.Routines().Count(), 2u);
+    owner->StartRoutine(Logged(&log, "last"));
+    log.Take();
+    tw.Step(2);
+    EXPECT_EQ(log.Take(), "owner.started owner.frame first@1 inner@1 last@1 owner.frame");
+    EXPECT_EQ(world.Routines().Count(), 0u);
+
+    // It stops its owner's routines, itself among them.
+    owner->StartRoutine(CountFrames(&count, &gone));
+    EXPECT_FALSE(owner->StartRoutine(StopsItsOwnerAtOnce(owner, &log)));
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(world.Routines().Count(), 0u);
+    tw.Step(2);
+    EXPECT_EQ(log.Take(), "after stop owner.frame owner.frame");
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(Routines, ARoutineWhoseEndStopsItsOwnersRoutinesEndsOnce) {
+    for (bool stoppedFromOutside : {true, false}) {
+        SCOPED_TRACE(stoppedFromOutside ? "stopped from outside" : "at its own end");
+        count = 0;
+        otherGone = false;
+        RoutineHandle handle = owner->StartRoutine(GuardedByStop(owner, stoppedFromOutside ? 1000 : 2, &count));
+        owner->StartRoutine(CountFrames(&otherCount, &otherGone));
+        tw.Step(2);
+        if (stoppedFromOutside) handle.Stop();
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_TRUE(otherGone) << "the guard stopped the owner's other routine";
+        tw.Step(2);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(world.Routines().Count(), 0u);
+    }
+}
+
+// Routines run on the main thread, but a frame made on one thread and freed on another (each
+// thread's kept frames go when it ends) must neither leak nor be freed twice.
+TEST(RoutineFrames, AFrameMayEndOnAnotherThreadThanItsOwn) {
+    int runs = 0;
+    std::vector<Routine> madeElsewhere;
+    std::thread maker([&] {
+        for (int i = 0; i < 3; ++i) madeElsewhere.push_back(WaitsAFrame(&runs));
+    });
+    maker.join();
+    madeElsewhere.clear();
+
+    std::vector<Routine> madeHere;
+    for (int i = 0; i < 3; ++i) madeHere.push_back(AwaitsAChild(&runs));
+    std::thread freer([&] { madeHere.clear(); });
+    freer.join();
+    EXPECT_EQ(runs, 0) << "a routine never started never ran";
 }
 
 }  // namespace
