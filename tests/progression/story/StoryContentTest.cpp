@@ -11,11 +11,13 @@
 #include "progression/story/MainStoryManager.h"
 #include "progression/story/NewspaperStoryBuilder.h"
 #include "progression/story/StoryDataDataAsset.h"
+#include "staff/roster/StaffMemberDataAsset.h"
 #include "support/ConsoleCapture.h"
 #include "support/ReportCapture.h"
 #include "support/TestWorld.h"
 #include "tutorial/TutorialPopUpSettings.h"
 #include "tutorial/TutorialState.h"
+#include "tutorial/states/IntroduceSecondStaffMemeber.h"
 #include "tutorial/states/WelcomeToLabState.h"
 
 namespace {
@@ -38,6 +40,9 @@ std::string Check(const StoryData& story) {
             if (!known.count(it->str())) return "unknown placeholder " + it->str();
         if (line.find("<NAME>") != std::string::npos && !story.requiresStaffMember && !story.withPrincipalInvestigator)
             return "<NAME> without a person: " + line;
+        // Alone on screen, the head of the lab is <NAME>: the line would speak of its own speaker.
+        if (line.find("<NAME>") != std::string::npos && story.withPrincipalInvestigator && story.storyType == StoryType::OnScreenSolo)
+            return "<NAME> is the speaker: " + line;
     }
     if (story.storyType == StoryType::News || story.storyType == StoryType::Journal) {
         const std::size_t needed = story.storyType == StoryType::News ? 3 : 2;
@@ -107,6 +112,12 @@ TEST_F(StoryContent, TheTutorialsChainWelcomesANewPlayerAndItsPopUpsHavePages) {
     EXPECT_EQ(welcome->welcomeToLab.storyType, StoryType::TwoStaff);
     EXPECT_TRUE(welcome->welcomeToLab.withPrincipalInvestigator);
     EXPECT_EQ(Check(welcome->welcomeToLab), "");
+    // The head of the lab introduces the new collaborator by name.
+    const auto* second = Engine::Assets::Load<Vornel::Tutorial::IntroduceSecondStaffMemeber>("Data/Tutorial/TUT_IntroduceSecondStaffMemeber");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->staffMemberToAdd.Get(), nullptr);
+    EXPECT_EQ(Check(second->introduceCollaberatorStoryData), "");
+    EXPECT_NE(second->introduceCollaberatorStoryData.storyText.at(0).find(second->staffMemberToAdd->Forename()), std::string::npos);
     const auto popUps = Engine::Assets::LoadAll<Vornel::Tutorial::TutorialPopUpSettings>("Data/Tutorial/PopUps");
     EXPECT_GE(popUps.size(), 5u);
     for (const auto* popUp : popUps) {
