@@ -22,19 +22,6 @@ int OpenForAppend(const std::string& path) {
     return fd;
 }
 
-// Zero when every byte reached the file, else the error.
-int WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::optional<FileAppend::Failure> FileAppend::Text(const std::string& path, std::string_view text) {
@@ -49,7 +36,7 @@ std::optional<FileAppend::Failure> FileAppend::Text(const std::string& path, std
         fd = OpenForAppend(path);
     }
     if (fd < 0) return Failure{false, std::strerror(errno)};
-    const int writeError = WriteAll(fd, text);
+    const int writeError = Files::WriteAll(fd, text) ? 0 : errno;
     const bool closed = ::close(fd) == 0;
     if (writeError != 0 || !closed) return Failure{false, std::strerror(writeError != 0 ? writeError : errno)};
     return std::nullopt;

@@ -65,19 +65,6 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
-bool WriteAllFd(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Closes and reports a failed close with its own error.
 bool CloseReported(int fd, const std::string& path) {
     if (::close(fd) == 0) return true;
@@ -161,6 +148,18 @@ void ForgetPending(const std::string& path) {
 
 }  // namespace
 
+bool Files::WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 void Files::SetWriteHookForTesting(WriteHook hook) { Hook() = std::move(hook); }
 
 bool Files::Exists(const std::string& path) {
@@ -223,12 +222,12 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes) {
     }
     auto& hook = Hook();
     const std::size_t half = bytes.size() / 2;
-    bool ok = WriteAllFd(fd, bytes.data(), half);
+    bool ok = Files::WriteAll(fd, std::string_view(bytes).substr(0, half));
     if (ok && hook && !hook(WriteStage::TemporaryHalfWritten, path)) {
         ::close(fd);
         return StoppedAsIfDead();
     }
-    ok = ok && WriteAllFd(fd, bytes.data() + half, bytes.size() - half);
+    ok = ok && Files::WriteAll(fd, std::string_view(bytes).substr(half));
     if (ok && batched) {
         batch.files.push_back(PendingFile{path, temp, parent, fd});
         if (++batch.openCount >= kMaxOpenTemporaries) SyncOpenTemporaries();

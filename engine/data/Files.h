@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -27,6 +28,9 @@ public:
     static std::vector<std::string> List(const std::string& folder);
     static std::string Join(const std::string& a, const std::string& b);
     static std::string ParentOf(const std::string& path);
+    // Every byte to an open descriptor, going on after a short or interrupted write; false, with
+    // errno set, on failure.
+    static bool WriteAll(int fd, std::string_view bytes);
 
     // What a write names its temporary file: the target's name with this after it.
     static inline const std::string temporarySuffix = ".atomic-write";
