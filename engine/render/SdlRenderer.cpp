@@ -643,8 +643,6 @@ SdlRenderer::Prepared* SdlRenderer::PreparedCopy(const Texture& texture, Entry& 
     }
     if (key != 0xFFFFFFFFu) SoftwareBlend::Tinted(to, to, bytes / 4, {tint.r, tint.g, tint.b, tint.a});
     ++stats_.textureUploads;
-    copy->pixelWidth = pixelWidth;
-    copy->pixelHeight = pixelHeight;
     copy->offset = offset;
     copy->slot = slot;
     copy->lastFrame = frame_;
@@ -706,7 +704,7 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
         if (native) return native;
         if (!copy) return native = grey ? GreyOf(*texture, *entry) : ColourOf(*texture, *entry);
         if (!copy->native) {
-            copy->native = MakeStatic(ViewOf(*copy));
+            copy->native = MakeStatic(ViewOf(*entry, *copy));
             if (!copy->native) return nullptr;
             SDL_SetTextureScaleMode(copy->native, SDL_ScaleModeLinear);
         }
@@ -807,7 +805,7 @@ void SdlRenderer::DrawNative(const Texture* texture, Entry* entry, bool grey, co
             tintOnTheWay = !copy && onTheWay;
         }
         if (copy) {
-            pixels = ViewOf(*copy);
+            pixels = ViewOf(*entry, *copy);
             if (!tintOnTheWay) col = {255, 255, 255, 255};
         }
     }

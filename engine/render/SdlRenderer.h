@@ -162,10 +162,8 @@ private:
         int height = 0;
         // What the ring of copies' pixels knows it by.
         std::uint32_t id = 0;
-        // Its pixels in that ring, `pixelWidth` x `pixelHeight`: none (slot -1) while the size has
+        // Its pixels in that ring (at its size, or the texture's): none (slot -1) while the size has
         // been asked for only once, or once they gave way to newer copies.
-        int pixelWidth = 0;
-        int pixelHeight = 0;
         std::size_t offset = 0;
         std::int32_t slot = -1;
         // Made from the pixels only when SDL itself must draw the copy (turned or mirrored).
@@ -240,8 +238,8 @@ private:
     SDL_Texture* MakeStatic(const PixelsView& pixels);
     void Fill(SDL_Texture* native, const PixelsView& pixels);
     static PixelsView ViewOf(const PixelImage& image) { return {image.Bytes().data(), image.Width(), image.Height()}; }
-    PixelsView ViewOf(const Prepared& copy) const {
-        return {preparedPixels_.At(copy.offset), copy.pixelWidth, copy.pixelHeight};
+    PixelsView ViewOf(const Entry& entry, const Prepared& copy) const {
+        return {preparedPixels_.At(copy.offset), copy.width > 0 ? copy.width : entry.width, copy.width > 0 ? copy.height : entry.height};
     }
     void DrawQuadPiece(const QuadDraw& quad, Entry* entry, const std::array<glm::vec2, 4>& corners, Rect uv);
     void DrawNative(const Texture* texture, Entry* entry, bool grey, const std::array<glm::vec2, 4>& corners, const Rect& uv,
